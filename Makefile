@@ -1,0 +1,33 @@
+# The two commands a player or a maintainer needs on a fresh machine.
+#   make play   installs what is missing, builds, and starts the game
+#   make test   installs what is missing, builds, and runs the whole suite
+.PHONY: play test deps build bench asan clean
+
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+deps:
+	@scripts/install-deps
+
+build/default/build.ninja: CMakeLists.txt CMakePresets.json
+	cmake --preset default
+
+build: deps build/default/build.ninja
+	cmake --build --preset default -j $(JOBS)
+
+play: build
+	./build/default/app/haulier $(ARGS)
+
+test: build
+	ctest --preset default
+
+asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan
+
+bench: build
+	./build/default/bench/haulier_bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,158 @@
+#pragma once
+// Component and Behaviour: the pieces of behaviour attached to a GameObject, called by the engine at
+// fixed moments. Game classes derive from Behaviour and override the callbacks they need.
+//
+// Lifecycle (docs/architecture.md has the full table):
+//  - Awake: once, when the component exists on an object that is active in the hierarchy (or at the
+//    object's first activation). Inside a scene build or Instantiate, Awake waits until the whole
+//    hierarchy is built and posed, then runs in (executionOrder, creation) order.
+//  - OnEnable: after Awake, and on every later activation (component enabled, or object activated,
+//    directly or through a parent). OnDisable mirrors it.
+//  - Start: once, before the first FixedUpdate/Update/LateUpdate, only while active and enabled.
+//  - Destroy takes effect at the end of the frame: OnDisable (if enabled), then OnDestroy.
+//  - A component marked for destruction gets no further callbacks and its timers and routines stop.
+// Per-class order: declare `static constexpr int executionOrder = N;` (lower runs first, default 0);
+// ties run in creation order.
+#include <array>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view t) const;
+
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class Behaviour;
+    GameObject* gameObject_ = nullptr;
+    bool isBehaviour_ = false;
+};
+
+// Identifies a member function for Invoke/CancelInvoke/IsInvoking, the way the method name does in
+// engines that look methods up by name.
+struct MethodKey {
+    std::type_index type = typeid(void);
+    std::array<unsigned char, 16> bytes{};
+    bool operator==(const MethodKey& o) const { return type == o.type && bytes == o.bytes; }
+
+    template <typename T>
+    static MethodKey Of(void (T::*method)()) {
+        static_assert(sizeof(method) <= 16, "member pointer too large");
+        MethodKey k;
+        k.type = typeid(T);
+        std::memcpy(k.bytes.data(), &method, sizeof(method));
+        return k;
+    }
+};
+
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    // Enabled, on an object active in the hierarchy, and not marked for destruction.
+    bool isActiveAndEnabled() const;
+
+    // ---- callbacks ----
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnGUI() {}
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+    // ---- delayed calls (scaled time; survive disable and deactivation; die with the object) ----
+    template <typename T>
+    void Invoke(void (T::*method)(), float seconds) {
+        ScheduleInvoke(MethodKey::Of(method), BindMethod(method), seconds, -1.0f);
+    }
+    template <typename T>
+    void InvokeRepeating(void (T::*method)(), float firstSeconds, float periodSeconds) {
+        ScheduleInvoke(MethodKey::Of(method), BindMethod(method), firstSeconds, periodSeconds);
+    }
+    template <typename T>
+    void CancelInvoke(void (T::*method)()) {
+        CancelInvokeKey(MethodKey::Of(method));
+    }
+    void CancelInvoke();
+    template <typename T>
+    bool IsInvoking(void (T::*method)()) const {
+        return IsInvokingKey(MethodKey::Of(method));
+    }
+    bool IsInvoking() const;
+
+    // ---- routines ----
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(Coroutine routine);
+    void StopAllCoroutines();
+
+protected:
+    Behaviour() { isBehaviour_ = true; }
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    template <typename T>
+    std::function<void()> BindMethod(void (T::*method)()) {
+        static_assert(std::is_base_of_v<Behaviour, T>);
+        T* self = static_cast<T*>(this);
+        return [self, method] { (self->*method)(); };
+    }
+    void ScheduleInvoke(const MethodKey& key, std::function<void()> fn, float first, float period);
+    void CancelInvokeKey(const MethodKey& key);
+    bool IsInvokingKey(const MethodKey& key) const;
+
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool awakeQueued_ = false;
+    uint8_t callbacks_ = 0;  // which per-frame callbacks the class overrides (CallbackBits)
+    int executionOrder_ = 0;
+    uint64_t sequence_ = 0;  // creation order
+};
+
+using MonoBehaviour = Behaviour;
+
+}  // namespace engine
