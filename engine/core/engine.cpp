@@ -386,11 +386,8 @@ void Engine::PerformSceneLoad(int index) {
 void Engine::AdvanceAsyncLoads() {
     if (!pendingAsync_) return;
     std::shared_ptr<AsyncOperation> op = pendingAsync_;
-    if (op->progress < 0.9f - 1e-4f) {
-        op->progress = std::min(0.9f, op->progress + 0.3f);
-        return;
-    }
-    if (!op->allowSceneActivation) return;
+    // Progress rises at the start of each frame; the frame that sees 0.9 activates at its end.
+    if (op->progress < 0.9f - 1e-4f || !op->allowSceneActivation) return;
     pendingAsync_.reset();
     PerformSceneLoad(op->sceneIndex);
     op->progress = 1.0f;
@@ -408,6 +405,8 @@ void Engine::Tick(float realDeltaSeconds) {
     time_ += deltaTime_;
 
     Input::state().BeginFrame();
+    if (pendingAsync_ && pendingAsync_->progress < 0.9f)
+        pendingAsync_->progress = std::min(0.9f, pendingAsync_->progress + 0.3f);
     for (auto& m : modules_) m.module->OnFrameBegin();
 
     RunPendingStarts();
