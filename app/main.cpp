@@ -10,6 +10,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/save/save_database.h"
+#include "game/core/catalogue_file.h"
+#include "game/scenes/game_data.h"
 #include "game/scenes/scene_list.h"
 #include "platform/headless/headless_runner.h"
 #ifdef HAULIER_HAS_WINDOW
@@ -104,6 +106,13 @@ int main(int argc, char** argv) {
     if (int code = Parse(argc, argv, o); code >= 0) return code;
 
     using namespace engine;
+    // A broken data file stops the game here, with the loader's message naming the file and field.
+    try {
+        game::GameData::Get();
+    } catch (const game::CatalogueError& e) {
+        std::fprintf(stderr, "haulier: %s\n", e.what());
+        return 1;
+    }
     std::error_code ec;
     std::filesystem::create_directories(Application::persistentDataPath(), ec);
     Debug::OpenLogFile(Application::persistentDataPath() + "/haulier.log");
