@@ -129,13 +129,20 @@ void Engine::QueueStart(Behaviour* b) {
     pendingStart_.push_back(b);
 }
 
+// Empties a queue of behaviours, handing back its entries in (executionOrder, creation) order.
+std::vector<Behaviour*> Engine::TakeInOrder(std::vector<Behaviour*>& queue) {
+    std::vector<Behaviour*> batch;
+    batch.swap(queue);
+    std::stable_sort(batch.begin(), batch.end(), [](const Behaviour* a, const Behaviour* b) {
+        if (a == nullptr || b == nullptr) return b != nullptr;
+        return EntryLess(a->executionOrder_, a->sequence_, b->executionOrder_, b->sequence_);
+    });
+    return batch;
+}
+
 void Engine::RunPendingStarts() {
     while (!pendingStart_.empty()) {
-        std::vector<Behaviour*> batch;
-        batch.swap(pendingStart_);
-        std::stable_sort(batch.begin(), batch.end(), [](const Behaviour* a, const Behaviour* b) {
-            return EntryLess(a->executionOrder_, a->sequence_, b->executionOrder_, b->sequence_);
-        });
+        std::vector<Behaviour*> batch = TakeInOrder(pendingStart_);
         for (size_t i = 0; i < batch.size(); ++i) {
             Behaviour* b = batch[i];
             if (b == nullptr) continue;
@@ -149,11 +156,7 @@ void Engine::RunPendingStarts() {
 
 void Engine::RunPendingAwakes() {
     while (!pendingAwake_.empty()) {
-        std::vector<Behaviour*> batch;
-        batch.swap(pendingAwake_);
-        std::stable_sort(batch.begin(), batch.end(), [](const Behaviour* a, const Behaviour* b) {
-            return EntryLess(a->executionOrder_, a->sequence_, b->executionOrder_, b->sequence_);
-        });
+        std::vector<Behaviour*> batch = TakeInOrder(pendingAwake_);
         for (Behaviour* b : batch) {
             if (b == nullptr) continue;
             b->awakeQueued_ = false;
