@@ -25,7 +25,8 @@ public:
         for (int i = 0; i < 400; ++i) db->SetInt("Filler" + std::to_string(i), i);
         db->SetInt("SavedMinute", 45);
         db->SetFloat("SavedHour", 13.75f);
-        db->SetString("CompanyName", "Anatolia Long Haul Logistics and Storage");  // past the small-string buffer
+        db->SetString("CompanyName",
+                      "Anatolia Long Haul Logistics and Storage");  // past the small-string buffer
         db->Flush();
     }
     ~BenchSave() {
@@ -72,9 +73,15 @@ void BM_SaveFlush100DirtyKeys(benchmark::State& state) {
         ++round;
         for (int i = 0; i < 100; ++i) {
             switch (i % 3) {
-                case 0: save.db->SetInt(keys[i], round * 100 + i); break;
-                case 1: save.db->SetFloat(keys[i], static_cast<float>(round) + 0.5f); break;
-                default: save.db->SetString(keys[i], "value " + std::to_string(round)); break;
+                case 0:
+                    save.db->SetInt(keys[i], round * 100 + i);
+                    break;
+                case 1:
+                    save.db->SetFloat(keys[i], static_cast<float>(round) + 0.5f);
+                    break;
+                default:
+                    save.db->SetString(keys[i], "value " + std::to_string(round));
+                    break;
             }
         }
         state.ResumeTiming();

@@ -23,8 +23,10 @@ void ExpectNear(const Vector3& got, const Vector3& want, float tol = 1e-4f) {
 // quat::Angle, so the check does not lean on the code under test. 1e-4 is about 0.006 degrees.
 void ExpectSameRotation(const Quaternion& got, const Quaternion& want, float tol = 1e-4f) {
     float worst = 0;
-    for (const Vector3& v : {vec3::right, vec3::up, vec3::forward}) worst = std::max(worst, vec3::Distance(got * v, want * v));
-    EXPECT_LT(worst, tol) << "got euler " << Str(quat::EulerAngles(got)) << " want " << Str(quat::EulerAngles(want));
+    for (const Vector3& v : {vec3::right, vec3::up, vec3::forward})
+        worst = std::max(worst, vec3::Distance(got * v, want * v));
+    EXPECT_LT(worst, tol) << "got euler " << Str(quat::EulerAngles(got)) << " want "
+                          << Str(quat::EulerAngles(want));
 }
 
 TEST(Quaternion, EulerAxesAndOrder) {
@@ -34,9 +36,9 @@ TEST(Quaternion, EulerAxesAndOrder) {
         Vector3 expected;
     };
     const Case cases[] = {
-        {{0, 90, 0}, vec3::forward, vec3::right},   // yaw right
-        {{90, 0, 0}, vec3::forward, vec3::down},    // pitch nose-down
-        {{0, 0, 90}, vec3::up, vec3::left},         // roll
+        {{0, 90, 0}, vec3::forward, vec3::right},  // yaw right
+        {{90, 0, 0}, vec3::forward, vec3::down},   // pitch nose-down
+        {{0, 0, 90}, vec3::up, vec3::left},        // roll
         {{0, -90, 0}, vec3::forward, vec3::left},
         // Order: Z first, then X, then Y. The opposite order would give right and left here.
         {{90, 90, 0}, vec3::forward, vec3::down},
@@ -185,7 +187,8 @@ TEST(AnimationCurve, LinearSmoothAndClamped) {
         {&hill, {"hill, symmetric", 1.5f, 2.0f}},
         {&hill, {"hill after the end", 5.0f, 0.0f}},
     };
-    for (const auto& [curve, c] : cases) EXPECT_NEAR(curve->Evaluate(c.time), c.expected, 1e-5f) << c.curve << " at " << c.time;
+    for (const auto& [curve, c] : cases)
+        EXPECT_NEAR(curve->Evaluate(c.time), c.expected, 1e-5f) << c.curve << " at " << c.time;
 
     ASSERT_EQ(hill.length(), 3);
     EXPECT_FLOAT_EQ(hill.keys()[0].time, 0);

@@ -26,8 +26,8 @@ TEST_F(RandomTest, IntRangeExcludesItsUpperBound) {
         {0, 3, {0, 1, 2}},
         {-2, 1, {-2, -1, 0}},
         {5, 6, {5}},
-        {5, 5, {5}},    // empty range gives min
-        {7, 3, {7}},    // reversed range gives min
+        {5, 5, {5}},  // empty range gives min
+        {7, 3, {7}},  // reversed range gives min
         {INT_MIN, INT_MIN + 2, {INT_MIN, INT_MIN + 1}},
         {INT_MAX - 2, INT_MAX, {INT_MAX - 2, INT_MAX - 1}},
     };
@@ -73,10 +73,12 @@ TEST_F(RandomTest, SeedingRepeatsTheSequence) {
 
 TEST_F(RandomTest, OverrideScriptsDrawsUntilCleared) {
     std::vector<std::pair<int, int>> intCalls;
-    Random::Override([&](int a, int b) {
-        intCalls.emplace_back(a, b);
-        return 99;
-    }, nullptr);
+    Random::Override(
+        [&](int a, int b) {
+            intCalls.emplace_back(a, b);
+            return 99;
+        },
+        nullptr);
     EXPECT_EQ(Random::Range(0, 10), 99);
     EXPECT_EQ(Random::Range(3, 3), 99);  // the override sees every call, even an empty range
     EXPECT_EQ(intCalls, (std::vector<std::pair<int, int>>{{0, 10}, {3, 3}}));

@@ -80,7 +80,8 @@ protected:
         EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &st, nullptr), SQLITE_OK);
         while (st != nullptr && sqlite3_step(st) == SQLITE_ROW) {
             const unsigned char* v = sqlite3_column_text(st, 1);
-            rows[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = v ? reinterpret_cast<const char*>(v) : "";
+            rows[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] =
+                v ? reinterpret_cast<const char*>(v) : "";
         }
         sqlite3_finalize(st);
         sqlite3_close(db);
@@ -189,8 +190,9 @@ TEST_F(SaveFileTest, SemanticsHoldInMemoryAndAfterReopen) {
         auto reopened = Open();
         ASSERT_NE(reopened, nullptr);
         for (const auto& [key, value] : c.expect) ExpectKey(*reopened, key, value);
-        EXPECT_EQ(reopened->keyCount(), static_cast<int>(std::count_if(c.expect.begin(), c.expect.end(),
-                                                                        [](const auto& e) { return e.second.has_value(); })));
+        EXPECT_EQ(reopened->keyCount(),
+                  static_cast<int>(std::count_if(c.expect.begin(), c.expect.end(),
+                                                 [](const auto& e) { return e.second.has_value(); })));
     }
 }
 
@@ -259,7 +261,9 @@ TEST_F(SaveFileTest, FileFormatIsTheDocumentedTable) {
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(path_.c_str(), &raw), SQLITE_OK);
     sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT key, kind, typeof(value) FROM prefs ORDER BY key", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_prepare_v2(raw, "SELECT key, kind, typeof(value) FROM prefs ORDER BY key", -1, &st, nullptr),
+        SQLITE_OK);
     std::vector<std::string> rows;
     while (sqlite3_step(st) == SQLITE_ROW) {
         rows.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + " " +
@@ -305,7 +309,8 @@ TEST_F(SaveFileTest, AFileThatIsNotASaveIsMovedAsideAndTheGameStartsEmpty) {
          }},
         {"another program's database", [&] { RawExec("CREATE TABLE users(id INTEGER, name TEXT)"); }},
         {"prefs with other columns", [&] { RawExec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)"); }},
-        {"prefs without a unique key", [&] { RawExec("CREATE TABLE prefs(key TEXT, kind INTEGER NOT NULL, value)"); }},
+        {"prefs without a unique key",
+         [&] { RawExec("CREATE TABLE prefs(key TEXT, kind INTEGER NOT NULL, value)"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -375,7 +380,8 @@ TEST_F(SaveFileTest, ALockedSaveIsNotMovedAside) {
     }
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(path_.c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr,
+                           nullptr, nullptr),
               SQLITE_OK);
     {
         LogCapture log;
@@ -469,7 +475,8 @@ TEST_F(SaveFileTest, AWriterKilledMidSessionLeavesEveryFlushWhole) {
         int acked = 0, n = 0;
         const int target = lastSeen + 5 + round;
         while (acked < target && read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) acked = n;
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(rng)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(rng)));
         kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
@@ -490,7 +497,8 @@ TEST_F(SaveFileTest, AWriterKilledMidSessionLeavesEveryFlushWhole) {
         for (int i = 0; i < kPairs; ++i) {
             ASSERT_EQ(db->GetInt("a" + std::to_string(i)), stored) << i;
             ASSERT_EQ(db->GetInt("b" + std::to_string(i)), stored) << i;
-            ASSERT_EQ(db->GetString("s" + std::to_string(i)), std::to_string(stored) + std::string(300, 'p')) << i;
+            ASSERT_EQ(db->GetString("s" + std::to_string(i)), std::to_string(stored) + std::string(300, 'p'))
+                << i;
         }
         lastSeen = stored;
     }
