@@ -16,7 +16,8 @@ namespace {
 const int64_t kEpochDay = chr::sys_days(chr::year(1) / chr::January / 1).time_since_epoch().count();
 
 int64_t DayNumber(int year, int month, int day) {
-    chr::sys_days d = chr::year(year) / chr::month(static_cast<unsigned>(month)) / chr::day(static_cast<unsigned>(day));
+    chr::sys_days d =
+        chr::year(year) / chr::month(static_cast<unsigned>(month)) / chr::day(static_cast<unsigned>(day));
     return d.time_since_epoch().count() - kEpochDay;
 }
 
@@ -36,7 +37,8 @@ int64_t RoundedTicks(double value, int64_t ticksPerUnit) {
     // Twice the whole calendar is more than any addition can use and still fits in int64 ticks.
     constexpr double kLimit = 2.0 * DateTime::MaxTicks / TimeSpan::TicksPerMillisecond;
     if (millis > kLimit || millis < -kLimit) {
-        Debug::LogOnce("DateTime:huge", LogLevel::Error, "DateTime: a duration past the calendar was clamped");
+        Debug::LogOnce("DateTime:huge", LogLevel::Error,
+                       "DateTime: a duration past the calendar was clamped");
         millis = millis > 0 ? kLimit : -kLimit;
     }
     return static_cast<int64_t>(millis) * TimeSpan::TicksPerMillisecond;
@@ -44,7 +46,8 @@ int64_t RoundedTicks(double value, int64_t ticksPerUnit) {
 
 void AppendNumber(std::string& out, int value, int minDigits) {
     std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < minDigits) out.append(static_cast<size_t>(minDigits) - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < minDigits)
+        out.append(static_cast<size_t>(minDigits) - digits.size(), '0');
     out += digits;
 }
 
@@ -52,25 +55,38 @@ void AppendNumber(std::string& out, int value, int minDigits) {
 
 // ---- TimeSpan ----------------------------------------------------------------------------------
 
-TimeSpan TimeSpan::FromDays(double v) { return TimeSpan(RoundedTicks(v, TicksPerDay)); }
-TimeSpan TimeSpan::FromHours(double v) { return TimeSpan(RoundedTicks(v, TicksPerHour)); }
-TimeSpan TimeSpan::FromMinutes(double v) { return TimeSpan(RoundedTicks(v, TicksPerMinute)); }
-TimeSpan TimeSpan::FromSeconds(double v) { return TimeSpan(RoundedTicks(v, TicksPerSecond)); }
-TimeSpan TimeSpan::FromMilliseconds(double v) { return TimeSpan(RoundedTicks(v, TicksPerMillisecond)); }
+TimeSpan TimeSpan::FromDays(double v) {
+    return TimeSpan(RoundedTicks(v, TicksPerDay));
+}
+TimeSpan TimeSpan::FromHours(double v) {
+    return TimeSpan(RoundedTicks(v, TicksPerHour));
+}
+TimeSpan TimeSpan::FromMinutes(double v) {
+    return TimeSpan(RoundedTicks(v, TicksPerMinute));
+}
+TimeSpan TimeSpan::FromSeconds(double v) {
+    return TimeSpan(RoundedTicks(v, TicksPerSecond));
+}
+TimeSpan TimeSpan::FromMilliseconds(double v) {
+    return TimeSpan(RoundedTicks(v, TicksPerMillisecond));
+}
 
 // ---- DateTime: construction and fields -----------------------------------------------------------
 
-bool DateTime::IsLeapYear(int year) { return chr::year(year).is_leap(); }
+bool DateTime::IsLeapYear(int year) {
+    return chr::year(year).is_leap();
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     if (year < 1 || year > 9999 || month < 1 || month > 12) return 0;
-    chr::year_month_day_last last(chr::year(year), chr::month_day_last(chr::month(static_cast<unsigned>(month))));
+    chr::year_month_day_last last(chr::year(year),
+                                  chr::month_day_last(chr::month(static_cast<unsigned>(month))));
     return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
 bool DateTime::IsValid(int year, int month, int day, int hour, int minute, int second, int millisecond) {
-    return day >= 1 && day <= DaysInMonth(year, month) && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 &&
-           second >= 0 && second < 60 && millisecond >= 0 && millisecond < 1000;
+    return day >= 1 && day <= DaysInMonth(year, month) && hour >= 0 && hour < 24 && minute >= 0 &&
+           minute < 60 && second >= 0 && second < 60 && millisecond >= 0 && millisecond < 1000;
 }
 
 std::optional<DateTime> DateTime::TryCreate(int year, int month, int day, int hour, int minute, int second,
@@ -87,9 +103,9 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
         return;
     }
     Debug::LogOnce("DateTime:invalid", LogLevel::Error,
-                   "DateTime: " + std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day) +
-                       " " + std::to_string(hour) + ":" + std::to_string(minute) + ":" + std::to_string(second) +
-                       " is not a date-time; using 0001-01-01 00:00:00");
+                   "DateTime: " + std::to_string(year) + "-" + std::to_string(month) + "-" +
+                       std::to_string(day) + " " + std::to_string(hour) + ":" + std::to_string(minute) + ":" +
+                       std::to_string(second) + " is not a date-time; using 0001-01-01 00:00:00");
 }
 
 DateTime DateTime::Now() {
@@ -108,13 +124,20 @@ DateTime DateTime::Now() {
     }
     // tm_sec can be 60 on a leap second; fold it into the last second of the minute.
     int sec = tm.tm_sec > 59 ? 59 : tm.tm_sec;
-    return TryCreate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, sec, static_cast<int>(ms))
+    return TryCreate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, sec,
+                     static_cast<int>(ms))
         .value_or(DateTime());
 }
 
-int DateTime::year() const { return static_cast<int>(Civil(ticks_).year()); }
-int DateTime::month() const { return static_cast<int>(static_cast<unsigned>(Civil(ticks_).month())); }
-int DateTime::day() const { return static_cast<int>(static_cast<unsigned>(Civil(ticks_).day())); }
+int DateTime::year() const {
+    return static_cast<int>(Civil(ticks_).year());
+}
+int DateTime::month() const {
+    return static_cast<int>(static_cast<unsigned>(Civil(ticks_).month()));
+}
+int DateTime::day() const {
+    return static_cast<int>(static_cast<unsigned>(Civil(ticks_).day()));
+}
 
 DayOfWeek DateTime::dayOfWeek() const {
     chr::weekday w(chr::sys_days(chr::days(ticks_ / TimeSpan::TicksPerDay + kEpochDay)));
@@ -137,10 +160,18 @@ DateTime DateTime::AddTicks(int64_t delta) const {
     return FromTicks(ticks_ + delta);
 }
 
-DateTime DateTime::AddDays(double v) const { return AddTicks(RoundedTicks(v, TimeSpan::TicksPerDay)); }
-DateTime DateTime::AddHours(double v) const { return AddTicks(RoundedTicks(v, TimeSpan::TicksPerHour)); }
-DateTime DateTime::AddMinutes(double v) const { return AddTicks(RoundedTicks(v, TimeSpan::TicksPerMinute)); }
-DateTime DateTime::AddSeconds(double v) const { return AddTicks(RoundedTicks(v, TimeSpan::TicksPerSecond)); }
+DateTime DateTime::AddDays(double v) const {
+    return AddTicks(RoundedTicks(v, TimeSpan::TicksPerDay));
+}
+DateTime DateTime::AddHours(double v) const {
+    return AddTicks(RoundedTicks(v, TimeSpan::TicksPerHour));
+}
+DateTime DateTime::AddMinutes(double v) const {
+    return AddTicks(RoundedTicks(v, TimeSpan::TicksPerMinute));
+}
+DateTime DateTime::AddSeconds(double v) const {
+    return AddTicks(RoundedTicks(v, TimeSpan::TicksPerSecond));
+}
 DateTime DateTime::AddMilliseconds(double v) const {
     return AddTicks(RoundedTicks(v, TimeSpan::TicksPerMillisecond));
 }

@@ -13,7 +13,9 @@
 namespace engine {
 
 // Readable failures for EXPECT_EQ on dates.
-void PrintTo(const DateTime& t, std::ostream* os) { *os << t.ToString("yyyy-MM-dd HH:mm:ss.fff"); }
+void PrintTo(const DateTime& t, std::ostream* os) {
+    *os << t.ToString("yyyy-MM-dd HH:mm:ss.fff");
+}
 
 namespace {
 
@@ -56,12 +58,12 @@ TEST(DateTime, ValidationRefusesDatesThatDoNotExist) {
         bool valid;
     };
     const Case cases[] = {
-        {2024, 2, 29, 0, 0, 0, true},     {2023, 2, 29, 0, 0, 0, false},   {2000, 2, 29, 0, 0, 0, true},
-        {1900, 2, 29, 0, 0, 0, false},    {2023, 4, 31, 0, 0, 0, false},   {2023, 12, 31, 23, 59, 59, true},
-        {2023, 0, 1, 0, 0, 0, false},     {2023, 13, 1, 0, 0, 0, false},   {2023, 1, 0, 0, 0, 0, false},
-        {0, 1, 1, 0, 0, 0, false},        {10000, 1, 1, 0, 0, 0, false},   {2023, 1, 1, 24, 0, 0, false},
-        {2023, 1, 1, 0, 60, 0, false},    {2023, 1, 1, 0, 0, 60, false},   {2023, 1, 1, -1, 0, 0, false},
-        {-2023, -1, -1, 0, 0, 0, false},  {1, 1, 1, 0, 0, 0, true},        {9999, 12, 31, 23, 59, 59, true},
+        {2024, 2, 29, 0, 0, 0, true},    {2023, 2, 29, 0, 0, 0, false}, {2000, 2, 29, 0, 0, 0, true},
+        {1900, 2, 29, 0, 0, 0, false},   {2023, 4, 31, 0, 0, 0, false}, {2023, 12, 31, 23, 59, 59, true},
+        {2023, 0, 1, 0, 0, 0, false},    {2023, 13, 1, 0, 0, 0, false}, {2023, 1, 0, 0, 0, 0, false},
+        {0, 1, 1, 0, 0, 0, false},       {10000, 1, 1, 0, 0, 0, false}, {2023, 1, 1, 24, 0, 0, false},
+        {2023, 1, 1, 0, 60, 0, false},   {2023, 1, 1, 0, 0, 60, false}, {2023, 1, 1, -1, 0, 0, false},
+        {-2023, -1, -1, 0, 0, 0, false}, {1, 1, 1, 0, 0, 0, true},      {9999, 12, 31, 23, 59, 59, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.y) + "-" + std::to_string(c.mo) + "-" + std::to_string(c.d) + " " +
@@ -201,9 +203,11 @@ TEST(DateTime, NowIsTheLocalWallClock) {
     }
     tzset();
 
-    auto sinceEpoch = std::chrono::duration_cast<std::chrono::milliseconds>(utcNow.time_since_epoch()).count();
+    auto sinceEpoch =
+        std::chrono::duration_cast<std::chrono::milliseconds>(utcNow.time_since_epoch()).count();
     DateTime expected = DateTime(1970, 1, 1).AddMilliseconds(static_cast<double>(sinceEpoch)).AddHours(3);
-    EXPECT_LT(std::abs((now - expected).TotalSeconds()), 2.0) << now.ToString() << " vs " << expected.ToString();
+    EXPECT_LT(std::abs((now - expected).TotalSeconds()), 2.0)
+        << now.ToString() << " vs " << expected.ToString();
     EXPECT_EQ(DateTime::Today(), DateTime::Today().Date());
 }
 

@@ -31,7 +31,9 @@ TEST(Utf8, ValidityLengthAndDecodingOfWellAndIllFormedText) {
         {"\xC4\x9F\xC3\xBC\xC5\x9F\xC4\xB0", true, 4, U"\u011F\u00FC\u015F\u0130"},  // ğüşİ
         {"\xE2\x82\xAC", true, 1, U"\u20AC"},                                        // €
         {"\xF0\x9F\x98\x80", true, 2, U"\U0001F600"},                                // astral: two units
-        {"a\xF0\x9F\x9A\x9A" "b", true, 4, U"a\U0001F69Ab"},
+        {"a\xF0\x9F\x9A\x9A"
+         "b",
+         true, 4, U"a\U0001F69Ab"},
         {"\xF4\x8F\xBF\xBF", true, 2, U"\U0010FFFF"},
         {"\xEF\xBF\xBD", true, 1, {R}},  // a real U+FFFD is valid text
         {std::string("a\0b", 3), true, 3, std::u32string(U"a\0b", 3)},
@@ -46,7 +48,11 @@ TEST(Utf8, ValidityLengthAndDecodingOfWellAndIllFormedText) {
         // Truncated sequences: the cut prefix is one maximal subpart.
         {"\xE2\x82", false, 1, {R}},
         {"a\xF0\x9F\x98", false, 2, {U'a', R}},
-        {"\xF0\x9F\x98" "a", false, 2, {R, U'a'}},
+        {"\xF0\x9F\x98"
+         "a",
+         false,
+         2,
+         {R, U'a'}},
         // Stray continuation bytes.
         {"\x80", false, 1, {R}},
         {"a\xBF\xBFz", false, 4, {U'a', R, R, U'z'}},
@@ -104,8 +110,12 @@ TEST(Utf8, TruncateNeverSplitsACharacter) {
         {"\xC4\x9F\xC3\xBC", 1, "\xC4\x9F"},
         {"\xE2\x82\xAC\xE2\x82\xAC", 1, "\xE2\x82\xAC"},
         // An ill-formed subpart counts one unit and is kept or dropped whole.
-        {"a\xE2\x82" "b", 2, "a\xE2\x82"},
-        {"a\xE2\x82" "b", 1, "a"},
+        {"a\xE2\x82"
+         "b",
+         2, "a\xE2\x82"},
+        {"a\xE2\x82"
+         "b",
+         1, "a"},
         {"", 5, ""},
     };
     for (const Case& c : cases) {
