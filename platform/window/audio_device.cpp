@@ -1,0 +1,46 @@
+#include "platform/window/audio_device.h"
+
+#include <SDL.h>
+
+#include "engine/core/debug.h"
+
+namespace platform {
+
+AudioDevice::AudioDevice(AudioMixer& mixer) : mixer_(mixer) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        engine::Debug::Log(std::string("No audio device (") + SDL_GetError() + "); sound is silent");
+        return;
+    }
+    ownsSubsystem_ = true;
+    SDL_AudioSpec want{};
+    want.freq = mixer.outputRate();
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &AudioDevice::Callback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // No changes allowed: SDL converts to whatever the hardware wants.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) {
+        engine::Debug::Log(std::string("No audio device (") + SDL_GetError() + "); sound is silent");
+        return;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+AudioDevice::~AudioDevice() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::Callback(void* user, uint8_t* stream, int bytes) {
+    auto* self = static_cast<AudioDevice*>(user);
+    self->mixer_.Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+}
+
+void AudioDevice::Pump(double frameSeconds) {
+    if (silent()) mixer_.Advance(frameSeconds);
+}
+
+}  // namespace platform

@@ -1,0 +1,564 @@
+#include "platform/window/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/debug.h"
+#include "platform/window/gl_util.h"
+#include "platform/window/primitive_meshes.h"
+
+namespace platform {
+
+namespace {
+
+const char* kMeshVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iNormal0;
+layout(location = 8) in vec4 iNormal1;
+layout(location = 9) in vec4 iNormal2;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec4 iParams;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+flat out float vUnlit;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPos, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) * aNormal;
+    vUv = aUv * iParams.xy;
+    vColor = iColor;
+    vUnlit = iParams.z;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kMeshFs = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+flat in float vUnlit;
+out vec4 fragColor;
+uniform sampler2D uTex;
+uniform vec3 uCameraPos;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec4 uLightPos[8];    // position, range
+uniform vec4 uLightColor[8];  // colour * intensity, 1 for a spot
+uniform vec4 uLightSpot[8];   // direction, cosine of the half cone
+uniform int uFogMode;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;      // start, end, density
+void main() {
+    vec4 base = texture(uTex, vUv) * vColor;
+    if (vUnlit > 0.5) { fragColor = base; return; }
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toEye = normalize(uCameraPos - vWorld);
+    vec3 sunL = -uSunDir;
+    float spec = pow(max(dot(n, normalize(sunL + toEye)), 0.0), 32.0) * 0.25 * step(0.0, dot(n, sunL));
+    vec3 light = uAmbient + uSunColor * max(dot(n, sunL), 0.0);
+    vec3 specular = uSunColor * spec;
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 L = uLightPos[i].xyz - vWorld;
+        float d = length(L);
+        L /= max(d, 1e-4);
+        float r = max(uLightPos[i].w, 1e-3);
+        float att = clamp(1.0 - (d * d) / (r * r), 0.0, 1.0);
+        att *= att;
+        if (uLightColor[i].w > 0.5) {
+            float c = dot(-L, uLightSpot[i].xyz);
+            att *= smoothstep(uLightSpot[i].w, mix(uLightSpot[i].w, 1.0, 0.25), c);
+        }
+        light += uLightColor[i].rgb * max(dot(n, L), 0.0) * att;
+    }
+    vec3 color = base.rgb * light + specular;
+    if (uFogMode != 0) {
+        float dist = length(uCameraPos - vWorld);
+        float f = 1.0;
+        if (uFogMode == 1) f = clamp((uFogParams.y - dist) / max(uFogParams.y - uFogParams.x, 1e-3), 0.0, 1.0);
+        else if (uFogMode == 2) f = exp(-uFogParams.z * dist);
+        else { float e = uFogParams.z * dist; f = exp(-e * e); }
+        color = mix(uFogColor, color, f);
+    }
+    fragColor = vec4(color, base.a);
+}
+)";
+
+const char* kSkyVs = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFs = R"(#version 330 core
+in vec2 vNdc;
+out vec4 fragColor;
+uniform mat4 uInvViewProj;
+uniform vec3 uFirst;
+uniform vec3 uSecond;
+uniform float uBlend;
+void main() {
+    vec4 nearP = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+    vec4 farP = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(farP.xyz / farP.w - nearP.xyz / nearP.w);
+    vec3 zenith = mix(uFirst, uSecond, clamp(uBlend, 0.0, 1.0));
+    vec3 horizon = mix(zenith, vec3(1.0), 0.35);
+    float up = dir.y;
+    vec3 c = up >= 0.0 ? mix(horizon, zenith, smoothstep(0.0, 0.45, up))
+                       : mix(horizon, zenith * 0.5, smoothstep(0.0, 0.3, -up));
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* kLineVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec4 vColor;
+void main() { vColor = aColor; gl_Position = uViewProj * vec4(aPos, 1.0); }
+)";
+
+const char* kLineFs = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+struct Plane {
+    glm::vec3 n;
+    float d;
+};
+
+// The six planes of a view-projection matrix, normals pointing inward.
+std::array<Plane, 6> FrustumPlanes(const glm::mat4& m) {
+    std::array<Plane, 6> p;
+    glm::vec4 r0(m[0][0], m[1][0], m[2][0], m[3][0]);
+    glm::vec4 r1(m[0][1], m[1][1], m[2][1], m[3][1]);
+    glm::vec4 r2(m[0][2], m[1][2], m[2][2], m[3][2]);
+    glm::vec4 r3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    glm::vec4 planes[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    for (int i = 0; i < 6; ++i) {
+        float len = glm::length(glm::vec3(planes[i]));
+        if (len < 1e-12f) len = 1;
+        p[static_cast<size_t>(i)] = {glm::vec3(planes[i]) / len, planes[i].w / len};
+    }
+    return p;
+}
+
+}  // namespace
+
+engine::Matrix4x4 ViewMatrix(const CameraView& camera) {
+    glm::mat4 world = glm::translate(glm::mat4(1.0f), camera.position) * glm::mat4_cast(camera.rotation);
+    return glm::inverse(world);
+}
+
+engine::Matrix4x4 ProjectionMatrix(const CameraView& camera, float aspect) {
+    float nearClip = std::max(camera.nearClip, 0.001f);
+    float farClip = std::max(camera.farClip, nearClip + 0.01f);
+    if (camera.orthographic) {
+        float h = camera.orthographicSize;
+        return glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, nearClip, farClip);
+    }
+    float fov = std::clamp(camera.fieldOfView, 1.0f, 179.0f);
+    return glm::perspectiveLH_NO(glm::radians(fov), aspect, nearClip, farClip);
+}
+
+SceneRenderer::SceneRenderer(TextureStore& textures) : textures_(textures) {
+    meshProgram_ = BuildProgram("mesh", kMeshVs, kMeshFs);
+    skyProgram_ = BuildProgram("sky", kSkyVs, kSkyFs);
+    lineProgram_ = BuildProgram("lines", kLineVs, kLineFs);
+    if (meshProgram_) {
+        auto loc = [&](const char* n) { return glGetUniformLocation(meshProgram_, n); };
+        u_ = {loc("uViewProj"),   loc("uCameraPos"),  loc("uSunDir"),     loc("uSunColor"), loc("uAmbient"),
+              loc("uLightCount"), loc("uLightPos"),   loc("uLightColor"), loc("uLightSpot"), loc("uFogMode"),
+              loc("uFogColor"),   loc("uFogParams"),  loc("uTex")};
+    }
+    if (skyProgram_) {
+        sky_ = {glGetUniformLocation(skyProgram_, "uInvViewProj"), glGetUniformLocation(skyProgram_, "uFirst"),
+                glGetUniformLocation(skyProgram_, "uSecond"), glGetUniformLocation(skyProgram_, "uBlend")};
+    }
+    if (lineProgram_) lineViewProj_ = glGetUniformLocation(lineProgram_, "uViewProj");
+
+    glGenBuffers(1, &instanceVbo_);
+    for (size_t i = 0; i < meshes_.size(); ++i) {
+        MeshData data = BuildPrimitive(static_cast<PrimitiveMesh>(i));
+        GpuMesh& m = meshes_[i];
+        m.indexCount = static_cast<GLsizei>(data.indices.size());
+        m.radius = data.boundingRadius;
+        glGenVertexArrays(1, &m.vao);
+        glBindVertexArray(m.vao);
+        glGenBuffers(1, &m.vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                     data.vertices.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &m.ibo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
+        GLsizei stride = sizeof(MeshVertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        for (GLuint a = 3; a <= 11; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
+    }
+    glGenVertexArrays(1, &skyVao_);
+    glGenVertexArrays(1, &lineVao_);
+    glGenBuffers(1, &lineVbo_);
+    glBindVertexArray(lineVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
+    CheckGl("SceneRenderer()");
+}
+
+SceneRenderer::~SceneRenderer() {
+    for (GpuMesh& m : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    glDeleteBuffers(1, &instanceVbo_);
+    glDeleteVertexArrays(1, &skyVao_);
+    glDeleteVertexArrays(1, &lineVao_);
+    glDeleteBuffers(1, &lineVbo_);
+    if (meshProgram_) glDeleteProgram(meshProgram_);
+    if (skyProgram_) glDeleteProgram(skyProgram_);
+    if (lineProgram_) glDeleteProgram(lineProgram_);
+}
+
+void SceneRenderer::Render(const SceneDrawList& scene, int screenWidth, int screenHeight, RenderStats& stats) {
+    std::vector<const CameraView*> cams;
+    for (const CameraView& c : scene.cameras) cams.push_back(&c);
+    // Render textures first, so a screen camera's UI (a minimap image) shows this frame's picture;
+    // within each group, lower depth first.
+    std::stable_sort(cams.begin(), cams.end(), [](const CameraView* a, const CameraView* b) {
+        bool at = a->target != 0, bt = b->target != 0;
+        if (at != bt) return at;
+        return a->depth < b->depth;
+    });
+    for (const CameraView* c : cams) {
+        int w = screenWidth, h = screenHeight;
+        GLuint fbo = 0;
+        if (c->target != 0) {
+            if (!textures_.isRenderTexture(c->target)) {
+                engine::Debug::LogOnce("camera.target", engine::LogLevel::Warning,
+                                       "A camera's target is not a render texture; it is skipped");
+                continue;
+            }
+            fbo = textures_.framebuffer(c->target);
+            w = textures_.width(c->target);
+            h = textures_.height(c->target);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        const engine::Rect& r = c->viewport;
+        float x0 = std::clamp(r.x, 0.0f, 1.0f), y0 = std::clamp(r.y, 0.0f, 1.0f);
+        float x1 = std::clamp(r.x + r.width, 0.0f, 1.0f), y1 = std::clamp(r.y + r.height, 0.0f, 1.0f);
+        int px = static_cast<int>(std::lround(x0 * static_cast<float>(w)));
+        int py = static_cast<int>(std::lround(y0 * static_cast<float>(h)));
+        int pw = static_cast<int>(std::lround(x1 * static_cast<float>(w))) - px;
+        int ph = static_cast<int>(std::lround(y1 * static_cast<float>(h))) - py;
+        if (pw <= 0 || ph <= 0) continue;
+        RenderCamera(scene, *c, px, py, pw, ph, stats);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screenWidth, screenHeight);
+}
+
+void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& camera, int x, int y, int width,
+                                 int height, RenderStats& stats) {
+    if (!ok()) return;
+    ++stats.camerasDrawn;
+    glViewport(x, y, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+    glm::mat4 view = ViewMatrix(camera);
+    glm::mat4 proj = ProjectionMatrix(camera, aspect);
+    glm::mat4 viewProj = proj * view;
+
+    glDepthMask(GL_TRUE);
+    switch (camera.clear) {
+        case ClearMode::Skybox:
+        case ClearMode::SolidColor:
+            glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case ClearMode::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case ClearMode::Nothing:
+            break;
+    }
+    if (camera.clear == ClearMode::Skybox && !camera.orthographic) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glUseProgram(skyProgram_);
+        glm::mat4 inv = glm::inverse(viewProj);
+        glUniformMatrix4fv(sky_.invViewProj, 1, GL_FALSE, glm::value_ptr(inv));
+        glUniform3f(sky_.first, scene.sky.first.r, scene.sky.first.g, scene.sky.first.b);
+        glUniform3f(sky_.second, scene.sky.second.r, scene.sky.second.g, scene.sky.second.b);
+        glUniform1f(sky_.blend, scene.sky.blend);
+        glBindVertexArray(skyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
+    }
+
+    // ---- cull and sort ----
+    const float cullDistance = camera.cullDistance > 0 ? camera.cullDistance : camera.farClip;
+    const auto planes = FrustumPlanes(viewProj);
+    order_.clear();
+    std::vector<uint32_t> transparent;
+    for (uint32_t i = 0; i < scene.meshes.size(); ++i) {
+        const MeshDraw& d = scene.meshes[i];
+        if (d.mesh >= PrimitiveMesh::Count || d.layer < 0 || d.layer > 31 ||
+            !(camera.cullingMask & (1u << static_cast<unsigned>(d.layer)))) {
+            continue;
+        }
+        glm::vec3 center(d.model[3]);
+        float scale = std::max({glm::length(glm::vec3(d.model[0])), glm::length(glm::vec3(d.model[1])),
+                                glm::length(glm::vec3(d.model[2]))});
+        float radius = meshes_[static_cast<size_t>(d.mesh)].radius * scale;
+        bool visible = glm::length(center - camera.position) - radius <= cullDistance;
+        for (size_t p = 0; visible && p < planes.size(); ++p)
+            if (glm::dot(planes[p].n, center) + planes[p].d < -radius) visible = false;
+        if (!visible) {
+            ++stats.meshesCulled;
+            continue;
+        }
+        (d.color.a < 0.999f ? transparent : order_).push_back(i);
+    }
+    std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
+        const MeshDraw& A = scene.meshes[a];
+        const MeshDraw& B = scene.meshes[b];
+        if (A.mesh != B.mesh) return A.mesh < B.mesh;
+        return A.texture < B.texture;
+    });
+    // Transparent meshes far to near, after the opaque ones.
+    std::sort(transparent.begin(), transparent.end(), [&](uint32_t a, uint32_t b) {
+        float da = glm::length(glm::vec3(scene.meshes[a].model[3]) - camera.position);
+        float db = glm::length(glm::vec3(scene.meshes[b].model[3]) - camera.position);
+        return da > db;
+    });
+    const size_t opaqueCount = order_.size();
+    order_.insert(order_.end(), transparent.begin(), transparent.end());
+    if (order_.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+
+    instances_.resize(order_.size());
+    for (size_t k = 0; k < order_.size(); ++k) {
+        const MeshDraw& d = scene.meshes[order_[k]];
+        Instance& in = instances_[k];
+        std::memcpy(in.model, glm::value_ptr(d.model), sizeof(in.model));
+        glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(d.model)));
+        for (int c = 0; c < 3; ++c) {
+            in.normal[c * 4 + 0] = n[c][0];
+            in.normal[c * 4 + 1] = n[c][1];
+            in.normal[c * 4 + 2] = n[c][2];
+            in.normal[c * 4 + 3] = 0;
+        }
+        in.color[0] = d.color.r;
+        in.color[1] = d.color.g;
+        in.color[2] = d.color.b;
+        in.color[3] = d.color.a;
+        in.params[0] = d.textureScale.x;
+        in.params[1] = d.textureScale.y;
+        in.params[2] = d.unlit ? 1.0f : 0.0f;
+        in.params[3] = 0;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                    instances_.data());
+
+    // ---- lights ----
+    glUseProgram(meshProgram_);
+    glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3f(u_.cameraPos, camera.position.x, camera.position.y, camera.position.z);
+    const LightDesc* sun = nullptr;
+    std::vector<std::pair<float, const LightDesc*>> locals;
+    for (const LightDesc& l : scene.lights) {
+        if (l.kind == LightKind::Directional) {
+            if (!sun || l.intensity > sun->intensity) sun = &l;
+        } else if (l.intensity > 0 && l.range > 0) {
+            float reach = glm::length(l.position - camera.position) - l.range;
+            if (reach <= cullDistance) locals.emplace_back(reach, &l);
+        }
+    }
+    if (sun) {
+        glm::vec3 dir = glm::length(sun->direction) > 1e-6f ? glm::normalize(sun->direction) : glm::vec3(0, -1, 0);
+        glUniform3f(u_.sunDir, dir.x, dir.y, dir.z);
+        glUniform3f(u_.sunColor, sun->color.r * sun->intensity, sun->color.g * sun->intensity,
+                    sun->color.b * sun->intensity);
+    } else {
+        glUniform3f(u_.sunDir, 0, -1, 0);
+        glUniform3f(u_.sunColor, 0, 0, 0);
+    }
+    glUniform3f(u_.ambient, scene.ambient.r, scene.ambient.g, scene.ambient.b);
+    size_t n = std::min(locals.size(), static_cast<size_t>(kMaxPointLights));
+    std::partial_sort(locals.begin(), locals.begin() + static_cast<long>(n), locals.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    float pos[kMaxPointLights * 4] = {}, col[kMaxPointLights * 4] = {}, spot[kMaxPointLights * 4] = {};
+    for (size_t i = 0; i < n; ++i) {
+        const LightDesc& l = *locals[i].second;
+        pos[i * 4 + 0] = l.position.x;
+        pos[i * 4 + 1] = l.position.y;
+        pos[i * 4 + 2] = l.position.z;
+        pos[i * 4 + 3] = l.range;
+        col[i * 4 + 0] = l.color.r * l.intensity;
+        col[i * 4 + 1] = l.color.g * l.intensity;
+        col[i * 4 + 2] = l.color.b * l.intensity;
+        col[i * 4 + 3] = l.kind == LightKind::Spot ? 1.0f : 0.0f;
+        glm::vec3 d = glm::length(l.direction) > 1e-6f ? glm::normalize(l.direction) : glm::vec3(0, 0, 1);
+        spot[i * 4 + 0] = d.x;
+        spot[i * 4 + 1] = d.y;
+        spot[i * 4 + 2] = d.z;
+        spot[i * 4 + 3] = std::cos(glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f));
+    }
+    glUniform1i(u_.lightCount, static_cast<GLint>(n));
+    glUniform4fv(u_.lightPos, kMaxPointLights, pos);
+    glUniform4fv(u_.lightColor, kMaxPointLights, col);
+    glUniform4fv(u_.lightSpot, kMaxPointLights, spot);
+    const FogDesc& fog = scene.fog;
+    glUniform1i(u_.fogMode, static_cast<GLint>(fog.mode));
+    glUniform3f(u_.fogColor, fog.color.r, fog.color.g, fog.color.b);
+    glUniform3f(u_.fogParams, fog.start, fog.end, fog.density);
+    glUniform1i(u_.tex, 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    // ---- draw, one instanced call per run of equal (mesh, texture) ----
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    size_t start = 0;
+    while (start < order_.size()) {
+        const MeshDraw& first = scene.meshes[order_[start]];
+        size_t end = start + 1;
+        const size_t limit = start < opaqueCount ? opaqueCount : order_.size();
+        while (end < limit && scene.meshes[order_[end]].mesh == first.mesh &&
+               scene.meshes[order_[end]].texture == first.texture)
+            ++end;
+        if (start == opaqueCount) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        const GpuMesh& m = meshes_[static_cast<size_t>(first.mesh)];
+        glBindVertexArray(m.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        const char* base = reinterpret_cast<const char*>(start * sizeof(Instance));
+        GLsizei stride = sizeof(Instance);
+        for (GLuint c = 0; c < 4; ++c)
+            glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride, base + offsetof(Instance, model) + c * 16);
+        for (GLuint c = 0; c < 3; ++c)
+            glVertexAttribPointer(7 + c, 4, GL_FLOAT, GL_FALSE, stride, base + offsetof(Instance, normal) + c * 16);
+        glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, base + offsetof(Instance, color));
+        glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, base + offsetof(Instance, params));
+        glBindTexture(GL_TEXTURE_2D, textures_.texture(first.texture));
+        // The plane and quad are seen from both sides (a road sign from behind).
+        bool twoSided = first.mesh == PrimitiveMesh::Plane || first.mesh == PrimitiveMesh::Quad;
+        if (twoSided) glDisable(GL_CULL_FACE);
+        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(end - start));
+        if (twoSided) glEnable(GL_CULL_FACE);
+        ++stats.drawCalls;
+        stats.meshesDrawn += static_cast<int>(end - start);
+        start = end;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    CheckGl("SceneRenderer::RenderCamera");
+}
+
+void SceneRenderer::DrawDebugLines(const std::vector<DebugLine>& lines, const CameraView& camera, float aspect,
+                                   RenderStats& stats) {
+    if (lines.empty() || !lineProgram_) return;
+    std::vector<float> v;
+    v.reserve(lines.size() * 14);
+    for (const DebugLine& l : lines) {
+        for (const engine::Vector3& p : {l.from, l.to}) {
+            v.insert(v.end(), {p.x, p.y, p.z, l.color.r, l.color.g, l.color.b, l.color.a});
+        }
+    }
+    glm::mat4 viewProj = ProjectionMatrix(camera, aspect) * ViewMatrix(camera);
+    glUseProgram(lineProgram_);
+    glUniformMatrix4fv(lineViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glBindVertexArray(lineVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
+    // Wireframes show through walls: the point is to see the shapes, not to hide them.
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lines.size() * 2));
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    ++stats.drawCalls;
+}
+
+std::array<RgbaImage, 6> SceneRenderer::RenderCubeFaces(const SceneDrawList& scene, const engine::Vector3& position,
+                                                        int faceSize, float nearClip, float farClip) {
+    std::array<RgbaImage, 6> faces;
+    TextureId rt = textures_.CreateRenderTexture(faceSize, faceSize);
+    if (rt == 0) return faces;
+    struct Dir {
+        glm::vec3 forward, up;
+    };
+    const Dir dirs[6] = {{{1, 0, 0}, {0, 1, 0}},  {{-1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, -1}},
+                         {{0, -1, 0}, {0, 0, 1}}, {{0, 0, 1}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}}};
+    RenderStats stats;
+    for (int i = 0; i < 6; ++i) {
+        CameraView cam;
+        cam.position = position;
+        cam.rotation = engine::quat::LookRotation(dirs[i].forward, dirs[i].up);
+        cam.fieldOfView = 90;
+        cam.nearClip = nearClip;
+        cam.farClip = farClip;
+        glBindFramebuffer(GL_FRAMEBUFFER, textures_.framebuffer(rt));
+        RenderCamera(scene, cam, 0, 0, faceSize, faceSize, stats);
+        faces[static_cast<size_t>(i)] = textures_.ReadBack(rt);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    textures_.Release(rt);
+    return faces;
+}
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+// The window backend end to end under a real (or virtual) display: the demo scene drawn with
+// OpenGL, photographed, and checked for a picture and for ink where the four languages' lines are.
+// Skips itself when there is no display (CI runs the suite under xvfb-run).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/window/demo_scene.h"
+#include "platform/window/game_window.h"
+
+namespace platform {
+namespace {
+
+class WindowSmoke : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!WindowAvailable()) GTEST_SKIP() << "no display";
+        WindowOptions options;
+        options.hidden = true;
+        options.vsync = false;
+        window_ = GameWindow::Open(options);
+        if (!window_) GTEST_SKIP() << "no OpenGL 3.3 context on this display";
+    }
+    // Pixels in `r` brighter than `level` on every channel (the white text on a dark panel).
+    static int BrightPixels(const RgbaImage& img, const engine::Rect& r, int level = 170) {
+        int n = 0;
+        for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(img.height, static_cast<int>(r.yMax())); ++y)
+            for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(img.width, static_cast<int>(r.xMax())); ++x) {
+                const uint8_t* p = &img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4];
+                if (p[0] > level && p[1] > level && p[2] > level) ++n;
+            }
+        return n;
+    }
+    static const uint8_t* At(const RgbaImage& img, float x, float y) {
+        return &img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4];
+    }
+    std::unique_ptr<GameWindow> window_;
+};
+
+TEST_F(WindowSmoke, DemoSceneShowsLitPrimitivesUiAndFourLanguages) {
+    DemoScene demo;
+    SceneDrawList scene;
+    UiDrawList ui;
+    DemoLayout layout;
+    for (int frame = 0; frame < 3; ++frame) {
+        layout = demo.Build(window_->textures(), static_cast<float>(frame) / 60.0f, window_->width(),
+                            window_->height(), scene, ui);
+        window_->Draw(scene, ui);
+        if (frame < 2) window_->Present();
+    }
+    RgbaImage shot = window_->ReadScreen();
+    ASSERT_EQ(shot.width, window_->width());
+    ASSERT_GT(shot.height, 0);
+    const std::string path = std::string(HAULIER_BINARY_DIR) + "/window_smoke.png";
+    ASSERT_TRUE(WritePng(path, shot));
+    EXPECT_GT(window_->stats().drawCalls, 3);
+    EXPECT_GT(window_->stats().meshesDrawn, 10);
+
+    // Not blank: many distinct colours (sky gradient, shading, fog, text edges).
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < shot.pixels.size(); i += 4 * 7)
+        colours.insert(static_cast<uint32_t>(shot.pixels[i]) << 16 | static_cast<uint32_t>(shot.pixels[i + 1]) << 8 |
+                       shot.pixels[i + 2]);
+    EXPECT_GT(colours.size(), 500u);
+
+    // Each language's line holds ink, and the Arabic line sits at the right of its box.
+    for (int i = 0; i < 4; ++i) {
+        const engine::Rect& r = layout.text[i];
+        int ink = BrightPixels(shot, r);
+        EXPECT_GT(ink, static_cast<int>(r.width * r.height * 0.02f)) << DemoScene::kLines[i];
+    }
+    const engine::Rect& ar = layout.text[2];
+    engine::Rect leftQuarter{ar.x, ar.y, ar.width * 0.25f, ar.height};
+    engine::Rect rightQuarter{ar.x + ar.width * 0.75f, ar.y, ar.width * 0.25f, ar.height};
+    EXPECT_GT(BrightPixels(shot, rightQuarter), 4 * BrightPixels(shot, leftQuarter) + 10);
+
+    // The bar is filled to half: its left quarter is orange, its right quarter the dark background.
+    const engine::Rect& bar = layout.fillBar;
+    const uint8_t* filled = At(shot, bar.x + bar.width * 0.25f, bar.y + bar.height * 0.5f);
+    const uint8_t* empty = At(shot, bar.x + bar.width * 0.75f, bar.y + bar.height * 0.5f);
+    EXPECT_GT(filled[0], 200);
+    EXPECT_LT(empty[0], 60);
+    // The button is blue with its white label in the middle.
+    const uint8_t* button = At(shot, layout.button.x + 6, layout.button.y + 6);
+    EXPECT_GT(button[2], 150);
+    EXPECT_LT(button[0], 80);
+    EXPECT_GT(BrightPixels(shot, layout.button, 200), 40);
+    // The minimap shows the top camera's render texture, not the white of a missing texture.
+    const uint8_t* map = At(shot, layout.minimap.x + 4, layout.minimap.y + 4);
+    EXPECT_FALSE(map[0] > 250 && map[1] > 250 && map[2] > 250);
+}
+
+TEST_F(WindowSmoke, CubeFacesLookTheWayTheyAreNamed) {
+    // A red cube to the +X side and a blue one above: each shows up in the middle of its face only.
+    SceneDrawList scene;
+    scene.sky.first = scene.sky.second = {0, 0, 0, 1};
+    MeshDraw red;
+    red.mesh = PrimitiveMesh::Cube;
+    red.model = glm::translate(glm::mat4(1.0f), glm::vec3(5, 0, 0));
+    red.color = {1, 0, 0, 1};
+    red.unlit = true;
+    MeshDraw blue = red;
+    blue.model = glm::translate(glm::mat4(1.0f), glm::vec3(0, 5, 0));
+    blue.color = {0, 0, 1, 1};
+    scene.meshes = {red, blue};
+    auto faces = window_->sceneRenderer().RenderCubeFaces(scene, {0, 0, 0}, 32, 0.1f, 100);
+    // The sky is grey there (black with its horizon glow), so look for a colour leaning one way.
+    auto centre = [](const RgbaImage& img) { return &img.pixels[(16 * 32 + 16) * 4]; };
+    auto redness = [&](const RgbaImage& img) { return centre(img)[0] - centre(img)[2]; };
+    for (const RgbaImage& f : faces) ASSERT_EQ(f.width, 32);
+    EXPECT_GT(redness(faces[0]), 150);   // +X sees red
+    EXPECT_LT(redness(faces[2]), -150);  // +Y sees blue
+    for (int i : {1, 3, 4, 5}) EXPECT_LT(std::abs(redness(faces[static_cast<size_t>(i)])), 20) << "face " << i;
+}
+
+}  // namespace
+}  // namespace platform
