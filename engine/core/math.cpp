@@ -245,6 +245,10 @@ bool Rect::Overlaps(const Rect& o) const {
     return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax();
 }
 
+Ray::Ray(const Vector3& o, const Vector3& d) : origin(o), direction(vec3::Normalized(d)) {
+    if (vec3::SqrMagnitude(direction) == 0.0f) direction = vec3::forward;
+}
+
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
     std::stable_sort(keys_.begin(), keys_.end(),
                      [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });

@@ -131,6 +131,16 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// A half-line from `origin` along `direction` (kept unit length). Cameras make them from screen
+// points; physics casts them.
+struct Ray {
+    Vector3 origin{0.0f};
+    Vector3 direction{0, 0, 1};
+    Ray() = default;
+    Ray(const Vector3& o, const Vector3& d);
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 struct Keyframe {
     float time = 0;
     float value = 0;
