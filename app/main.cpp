@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
         Debug::LogError("save: playing without a save file; progress will not be kept");
     }
     InstallStopSignals();
+    game::InstallEngineModules(engine);
     game::RegisterScenes(engine);
     engine.LoadSceneImmediate(0);
 
