@@ -4,18 +4,12 @@
 #include "engine/core/game_object.h"
 #include "engine/save/save_database.h"
 #include "engine/ui/dropdown.h"
+#include "game/core/scene_singleton.h"
 
 namespace game {
 using namespace engine;
 
-void LanguageManager::Awake() {
-    if (!instance) {
-        instance = this;
-        DontDestroyOnLoad(gameObject());
-    } else if (instance.get() != this) {
-        Destroy(gameObject());
-    }
-}
+void LanguageManager::Awake() { TakePersistentInstance(instance, this); }
 
 int LanguageManager::CurrentLanguage() { return SaveStore::GetInt("Language"); }
 

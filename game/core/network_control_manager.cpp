@@ -3,18 +3,12 @@
 #include "engine/app/application.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
+#include "game/core/scene_singleton.h"
 
 namespace game {
 using namespace engine;
 
-void NetworkControlManager::Awake() {
-    if (!instance) {
-        instance = this;
-        DontDestroyOnLoad(gameObject());
-    } else if (instance.get() != this) {
-        Destroy(gameObject());
-    }
-}
+void NetworkControlManager::Awake() { TakePersistentInstance(instance, this); }
 
 void NetworkControlManager::Start() { InvokeRepeating(&NetworkControlManager::CheckInternetFunction, 1.0f, 3.0f); }
 
