@@ -57,8 +57,10 @@ void MusicManager::FunctionMusicButton(int id) {
         bool playing = source->isPlaying();
         if (playing) {
             source->Pause();
+        } else if (source->isPaused()) {
+            source->UnPause();  // the press after a pause carries on where it stopped
         } else {
-            source->Play();
+            source->Play();  // the track had ended: from the top
         }
         if (MusicUIObject* r = Row(id)) r->ShowIcon(!playing);
         return;
