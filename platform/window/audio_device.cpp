@@ -6,7 +6,8 @@
 
 namespace platform {
 
-AudioDevice::AudioDevice(AudioMixer& mixer) : mixer_(mixer) {
+AudioDevice::AudioDevice(AudioMixer& mixer, bool open) : mixer_(mixer) {
+    if (!open) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::Debug::Log(std::string("No audio device (") + SDL_GetError() + "); sound is silent");
         return;

@@ -10,7 +10,8 @@ namespace platform {
 
 class AudioDevice {
 public:
-    explicit AudioDevice(AudioMixer& mixer);
+    // `open` false keeps it silent without asking SDL (screenshot runs, where nobody listens).
+    AudioDevice(AudioMixer& mixer, bool open = true);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;

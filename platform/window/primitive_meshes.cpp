@@ -90,16 +90,17 @@ void Disc(MeshData& m, float y, float radius, bool up, int segments) {
 
 }  // namespace
 
-MeshData BuildPrimitive(PrimitiveMesh mesh) {
+MeshData BuildPrimitive(PrimitiveMesh mesh, int detail) {
     MeshData m;
-    const int segments = 20;
+    const bool coarse = detail > 0;
+    const int segments = coarse ? 8 : 20;
     switch (mesh) {
         case PrimitiveMesh::Cube:
             Cube(m);
             break;
         case PrimitiveMesh::Sphere: {
             std::vector<ProfilePoint> p;
-            const int rings = 12;
+            const int rings = coarse ? 5 : 12;
             for (int r = 0; r <= rings; ++r) {
                 float t = static_cast<float>(r) / rings;
                 float a = -kPi / 2 + kPi * t;
@@ -117,7 +118,7 @@ MeshData BuildPrimitive(PrimitiveMesh mesh) {
             break;
         case PrimitiveMesh::Capsule: {
             std::vector<ProfilePoint> p;
-            const int cap = 6;
+            const int cap = coarse ? 2 : 6;
             for (int r = 0; r <= cap; ++r) {  // bottom hemisphere, centred 0.5 m below the middle
                 float a = -kPi / 2 + (kPi / 2) * static_cast<float>(r) / cap;
                 p.push_back({0.5f * std::cos(a), -0.5f + 0.5f * std::sin(a), {std::cos(a), std::sin(a)},

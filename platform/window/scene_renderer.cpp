@@ -201,7 +201,8 @@ SceneRenderer::SceneRenderer(TextureStore& textures) : textures_(textures) {
 
     glGenBuffers(1, &instanceVbo_);
     for (size_t i = 0; i < meshes_.size(); ++i) {
-        MeshData data = BuildPrimitive(static_cast<PrimitiveMesh>(i));
+        MeshData data = BuildPrimitive(static_cast<PrimitiveMesh>(i / kPrimitiveDetailLevels),
+                                       static_cast<int>(i % kPrimitiveDetailLevels));
         GpuMesh& m = meshes_[i];
         m.indexCount = static_cast<GLsizei>(data.indices.size());
         m.radius = data.boundingRadius;
@@ -319,25 +320,16 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
         case ClearMode::Nothing:
             break;
     }
-    if (camera.clear == ClearMode::Skybox && !camera.orthographic) {
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glUseProgram(skyProgram_);
-        glm::mat4 inv = glm::inverse(viewProj);
-        glUniformMatrix4fv(sky_.invViewProj, 1, GL_FALSE, glm::value_ptr(inv));
-        glUniform3f(sky_.first, scene.sky.first.r, scene.sky.first.g, scene.sky.first.b);
-        glUniform3f(sky_.second, scene.sky.second.r, scene.sky.second.g, scene.sky.second.b);
-        glUniform1f(sky_.blend, scene.sky.blend);
-        glBindVertexArray(skyVao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++stats.drawCalls;
-    }
-
-    // ---- cull and sort ----
+    // ---- cull, pick a level of detail, sort ----
     const float cullDistance = camera.cullDistance > 0 ? camera.cullDistance : camera.farClip;
     const auto planes = FrustumPlanes(viewProj);
-    order_.clear();
-    std::vector<uint32_t> transparent;
+    // Pixels per metre at one metre away: how large an object of a given radius looks.
+    const float pixelScale = camera.orthographic
+                                 ? static_cast<float>(height) / (2 * std::max(camera.orthographicSize, 0.01f))
+                                 : static_cast<float>(height) /
+                                       (2 * std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f));
+    visible_.clear();
+    size_t opaqueCount = 0;
     for (uint32_t i = 0; i < scene.meshes.size(); ++i) {
         const MeshDraw& d = scene.meshes[i];
         if (d.mesh >= PrimitiveMesh::Count || d.layer < 0 || d.layer > 31 ||
@@ -347,38 +339,39 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
         glm::vec3 center(d.model[3]);
         float scale = std::max({glm::length(glm::vec3(d.model[0])), glm::length(glm::vec3(d.model[1])),
                                 glm::length(glm::vec3(d.model[2]))});
-        float radius = meshes_[static_cast<size_t>(d.mesh)].radius * scale;
-        bool visible = glm::length(center - camera.position) - radius <= cullDistance;
+        float radius = meshes_[static_cast<size_t>(d.mesh) * kPrimitiveDetailLevels].radius * scale;
+        float distance = glm::length(center - camera.position);
+        bool visible = distance - radius <= cullDistance;
         for (size_t p = 0; visible && p < planes.size(); ++p)
             if (glm::dot(planes[p].n, center) + planes[p].d < -radius) visible = false;
         if (!visible) {
             ++stats.meshesCulled;
             continue;
         }
-        (d.color.a < 0.999f ? transparent : order_).push_back(i);
+        float pixels = camera.orthographic ? radius * pixelScale : radius * pixelScale / std::max(distance, 0.01f);
+        uint8_t detail = pixels < 24.0f ? 1 : 0;
+        visible_.push_back({i, detail, distance});
+        if (d.color.a >= 0.999f) ++opaqueCount;
     }
-    std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
-        const MeshDraw& A = scene.meshes[a];
-        const MeshDraw& B = scene.meshes[b];
-        if (A.mesh != B.mesh) return A.mesh < B.mesh;
-        return A.texture < B.texture;
-    });
-    // Transparent meshes far to near, after the opaque ones.
-    std::sort(transparent.begin(), transparent.end(), [&](uint32_t a, uint32_t b) {
-        float da = glm::length(glm::vec3(scene.meshes[a].model[3]) - camera.position);
-        float db = glm::length(glm::vec3(scene.meshes[b].model[3]) - camera.position);
-        return da > db;
-    });
-    const size_t opaqueCount = order_.size();
-    order_.insert(order_.end(), transparent.begin(), transparent.end());
-    if (order_.empty()) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
+    // Opaque first, grouped by (mesh, detail, texture) and near to far inside a group so the depth
+    // test rejects hidden pixels before they are shaded; then transparent ones far to near.
+    auto isOpaque = [&](const Visible& v) { return scene.meshes[v.index].color.a >= 0.999f; };
+    std::stable_partition(visible_.begin(), visible_.end(), isOpaque);
+    std::sort(visible_.begin(), visible_.begin() + static_cast<long>(opaqueCount),
+              [&](const Visible& a, const Visible& b) {
+                  const MeshDraw& A = scene.meshes[a.index];
+                  const MeshDraw& B = scene.meshes[b.index];
+                  if (A.mesh != B.mesh) return A.mesh < B.mesh;
+                  if (a.detail != b.detail) return a.detail < b.detail;
+                  if (A.texture != B.texture) return A.texture < B.texture;
+                  return a.distance < b.distance;
+              });
+    std::sort(visible_.begin() + static_cast<long>(opaqueCount), visible_.end(),
+              [](const Visible& a, const Visible& b) { return a.distance > b.distance; });
 
-    instances_.resize(order_.size());
-    for (size_t k = 0; k < order_.size(); ++k) {
-        const MeshDraw& d = scene.meshes[order_[k]];
+    instances_.resize(visible_.size());
+    for (size_t k = 0; k < visible_.size(); ++k) {
+        const MeshDraw& d = scene.meshes[visible_[k].index];
         Instance& in = instances_[k];
         std::memcpy(in.model, glm::value_ptr(d.model), sizeof(in.model));
         glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(d.model)));
@@ -397,11 +390,13 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
         in.params[2] = d.unlit ? 1.0f : 0.0f;
         in.params[3] = 0;
     }
+    if (!instances_.empty()) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), nullptr,
                  GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
                     instances_.data());
+    }
 
     // ---- lights ----
     glUseProgram(meshProgram_);
@@ -466,19 +461,28 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     size_t start = 0;
-    while (start < order_.size()) {
-        const MeshDraw& first = scene.meshes[order_[start]];
+    bool skyDrawn = false;
+    while (true) {
+        if (start == opaqueCount && !skyDrawn) {
+            // The sky after the opaque meshes, at the far plane: only uncovered pixels are shaded.
+            skyDrawn = true;
+            DrawSky(scene, camera, viewProj, stats);
+            glUseProgram(meshProgram_);
+        }
+        if (start >= visible_.size()) break;
+        const Visible& head = visible_[start];
+        const MeshDraw& first = scene.meshes[head.index];
         size_t end = start + 1;
-        const size_t limit = start < opaqueCount ? opaqueCount : order_.size();
-        while (end < limit && scene.meshes[order_[end]].mesh == first.mesh &&
-               scene.meshes[order_[end]].texture == first.texture)
+        const size_t limit = start < opaqueCount ? opaqueCount : visible_.size();
+        while (end < limit && scene.meshes[visible_[end].index].mesh == first.mesh &&
+               visible_[end].detail == head.detail && scene.meshes[visible_[end].index].texture == first.texture)
             ++end;
         if (start == opaqueCount) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        const GpuMesh& m = meshes_[static_cast<size_t>(first.mesh)];
+        const GpuMesh& m = meshes_[static_cast<size_t>(first.mesh) * kPrimitiveDetailLevels + head.detail];
         glBindVertexArray(m.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         const char* base = reinterpret_cast<const char*>(start * sizeof(Instance));
@@ -506,6 +510,27 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
     CheckGl("SceneRenderer::RenderCamera");
+}
+
+void SceneRenderer::DrawSky(const SceneDrawList& scene, const CameraView& camera, const glm::mat4& viewProj,
+                            RenderStats& stats) {
+    if (camera.clear != ClearMode::Skybox || camera.orthographic) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(skyProgram_);
+    glm::mat4 inv = glm::inverse(viewProj);
+    glUniformMatrix4fv(sky_.invViewProj, 1, GL_FALSE, glm::value_ptr(inv));
+    glUniform3f(sky_.first, scene.sky.first.r, scene.sky.first.g, scene.sky.first.b);
+    glUniform3f(sky_.second, scene.sky.second.r, scene.sky.second.g, scene.sky.second.b);
+    glUniform1f(sky_.blend, scene.sky.blend);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
 }
 
 void SceneRenderer::DrawDebugLines(const std::vector<DebugLine>& lines, const CameraView& camera, float aspect,

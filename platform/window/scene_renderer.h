@@ -61,15 +61,23 @@ private:
         float params[4];  // texture scale x, y; unlit flag
     };
 
+    void DrawSky(const SceneDrawList& scene, const CameraView& camera, const engine::Matrix4x4& viewProj, RenderStats& stats);
+
     GLuint meshProgram_ = 0, skyProgram_ = 0, lineProgram_ = 0;
     GLuint instanceVbo_ = 0;
     GLuint skyVao_ = 0;
     GLuint lineVao_ = 0, lineVbo_ = 0;
-    std::array<GpuMesh, static_cast<size_t>(PrimitiveMesh::Count)> meshes_{};
+    // [mesh * kPrimitiveDetailLevels + detail]
+    std::array<GpuMesh, static_cast<size_t>(PrimitiveMesh::Count) * 2> meshes_{};
+    struct Visible {
+        uint32_t index;
+        uint8_t detail;
+        float distance;
+    };
+    std::vector<Visible> visible_;
     TextureStore& textures_;
     // Scratch kept across frames to avoid reallocating.
     std::vector<Instance> instances_;
-    std::vector<uint32_t> order_;
     struct Uniforms {
         GLint viewProj, cameraPos, sunDir, sunColor, ambient, lightCount, lightPos, lightColor, lightSpot,
             fogMode, fogColor, fogParams, tex;

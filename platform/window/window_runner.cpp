@@ -72,11 +72,9 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, const Fram
     if (!window) return 1;
 
     AudioMixer mixer;
-    AudioDevice audio(mixer);
-    if (!options.screenshotPath.empty()) {
-        // Screenshot runs are for looking, not listening.
-        mixer.SetMasterVolume(0);
-    } else {
+    // Screenshot runs are for looking, not listening.
+    AudioDevice audio(mixer, options.screenshotPath.empty());
+    {
         VoiceSettings hum;
         hum.loop = true;
         hum.volume = 0.25f;

@@ -8,7 +8,14 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/engine.h"
+#include "engine/save/save_database.h"
 #include "platform/window/demo_scene.h"
+#include "platform/window/window_runner.h"
 #include "platform/window/game_window.h"
 
 namespace platform {
@@ -114,6 +121,58 @@ TEST_F(WindowSmoke, CubeFacesLookTheWayTheyAreNamed) {
     EXPECT_GT(redness(faces[0]), 150);   // +X sees red
     EXPECT_LT(redness(faces[2]), -150);  // +Y sees blue
     for (int i : {1, 3, 4, 5}) EXPECT_LT(std::abs(redness(faces[static_cast<size_t>(i)])), 20) << "face " << i;
+}
+
+// The runner's two ways out: the screenshot run stops after its frame, and a SIGTERM in the middle
+// of a run stops it cleanly with the save written.
+class RunnerProbe : public engine::EngineModule {
+public:
+    explicit RunnerProbe(int raiseAtFrame) : raiseAt_(raiseAtFrame) {}
+    void OnRender() override {
+        ++frames;
+        if (frames == raiseAt_) std::raise(SIGTERM);
+    }
+    int frames = 0;
+
+private:
+    int raiseAt_;
+};
+
+TEST(WindowRunner, ScreenshotRunAndSignalQuitFlushTheSave) {
+    if (!WindowAvailable()) GTEST_SKIP() << "no display";
+    const std::filesystem::path dir = std::filesystem::path(HAULIER_BINARY_DIR) / "window_runner_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        engine::Engine engine;
+        auto* probe = engine.AddModule(std::make_unique<RunnerProbe>(-1));
+        WindowOptions options;
+        options.hidden = true;
+        options.screenshotPath = (dir / "shot.png").string();
+        options.screenshotFrame = 4;
+        ASSERT_EQ(RunWindowed(engine, options), 0);
+        EXPECT_EQ(probe->frames, 4);
+        RgbaImage shot = ReadPng(options.screenshotPath);
+        EXPECT_EQ(shot.width, 1280);
+        EXPECT_EQ(shot.height, 720);
+        options.screenshotPath = (dir / "missing-dir" / "shot.png").string();
+        EXPECT_EQ(RunWindowed(engine, options), 2);
+    }
+    {
+        engine::Engine engine;
+        engine.UseSave(engine::SaveDatabase::Open((dir / "save.db").string()));
+        engine.save().SetInt("Money", 1234);
+        auto* probe = engine.AddModule(std::make_unique<RunnerProbe>(3));
+        WindowOptions options;
+        options.hidden = true;
+        options.vsync = false;
+        EXPECT_EQ(RunWindowed(engine, options), 0);
+        EXPECT_EQ(probe->frames, 3);
+        EXPECT_FALSE(engine.save().dirty());
+    }
+    auto reopened = engine::SaveDatabase::Open((dir / "save.db").string());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetInt("Money"), 1234);
 }
 
 }  // namespace
