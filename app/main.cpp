@@ -1,1 +1,154 @@
-int main() { return 0; }
+// haulier: starts the game in a window, or headless (--headless, or when no display is present).
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/app/application.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/save/save_database.h"
+#include "game/core/catalogue_file.h"
+#include "game/scenes/game_data.h"
+#include "game/scenes/scene_list.h"
+#include "platform/headless/headless_runner.h"
+#ifdef HAULIER_HAS_WINDOW
+#include "platform/window/window_runner.h"
+#endif
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: haulier [options]\n"
+    "  --headless          run without a window (1/60 s frames)\n"
+    "  --frames N          stop after N frames\n"
+    "  --script FILE       drive a headless run from a script (docs/headless-script.md)\n"
+    "  --save PATH         use this save file instead of the default\n"
+    "  --language CODE     pretend the device language is CODE (tr, en, ar, hi, ...)\n"
+    "  --seed N            seed the random ranges for a repeatable run\n"
+    "  --screenshot FILE   write frame N (see --frames) as PNG and quit\n"
+    "  --touch             show the on-screen touch controls\n"
+    "  --fullscreen        start fullscreen (F11 toggles)\n"
+    "  --help              this text\n";
+
+struct Options {
+    bool headless = false;
+    int frames = -1;
+    std::string script;
+    std::string save;
+    std::string language;
+    std::string screenshot;
+    bool touch = false;
+    bool fullscreen = false;
+    bool seeded = false;
+    unsigned long long seed = 0;
+};
+
+bool ParseInt(const char* s, long long& out) {
+    char* end = nullptr;
+    out = std::strtoll(s, &end, 10);
+    return end != s && *end == '\0';
+}
+
+// Returns -1 to go on, else the exit code.
+int Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "haulier: %s needs a value\n%s", name, kUsage);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--touch") {
+            o.touch = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--frames" || a == "--seed") {
+            const char* v = value(a.data());
+            long long n = 0;
+            if (v == nullptr) return 2;
+            if (!ParseInt(v, n) || n < 0) {
+                std::fprintf(stderr, "haulier: %s needs a whole number >= 0, got '%s'\n", a.data(), v);
+                return 2;
+            }
+            if (a == "--frames") {
+                o.frames = static_cast<int>(n);
+            } else {
+                o.seeded = true;
+                o.seed = static_cast<unsigned long long>(n);
+            }
+        } else if (a == "--script" || a == "--save" || a == "--language" || a == "--screenshot") {
+            const char* v = value(a.data());
+            if (v == nullptr) return 2;
+            std::string& target = a == "--script" ? o.script : a == "--save" ? o.save : a == "--language" ? o.language : o.screenshot;
+            target = v;
+        } else {
+            std::fprintf(stderr, "haulier: unknown option '%s'\n%s", argv[i], kUsage);
+            return 2;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (int code = Parse(argc, argv, o); code >= 0) return code;
+
+    using namespace engine;
+    // A broken data file stops the game here, with the loader's message naming the file and field.
+    try {
+        game::GameData::Get();
+    } catch (const game::CatalogueError& e) {
+        std::fprintf(stderr, "haulier: %s\n", e.what());
+        return 1;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(Application::persistentDataPath(), ec);
+    Debug::OpenLogFile(Application::persistentDataPath() + "/haulier.log");
+    if (o.seeded) Random::InitState(o.seed);
+    if (!o.language.empty()) Application::OverrideSystemLanguage(Application::LanguageFromCode(o.language));
+
+    Engine engine;
+    std::string savePath = o.save.empty() ? SaveDatabase::DefaultPath() : o.save;
+    if (auto db = SaveDatabase::Open(savePath)) {
+        engine.UseSave(std::move(db));
+    } else {
+        Debug::LogError("save: playing without a save file; progress will not be kept");
+    }
+    InstallStopSignals();
+    game::RegisterScenes(engine);
+    engine.LoadSceneImmediate(0);
+
+    bool headless = o.headless || !o.script.empty();
+#ifdef HAULIER_HAS_WINDOW
+    if (!headless && !WindowAvailable()) {
+        std::fprintf(stderr, "haulier: no display found; running headless\n");
+        headless = true;
+    }
+    if (!headless) {
+        WindowOptions w;
+        w.fullscreen = o.fullscreen;
+        w.touchOverlay = o.touch;
+        w.screenshotPath = o.screenshot;
+        w.frames = o.frames;
+        return RunWindowed(engine, w);
+    }
+#else
+    if (!headless) std::fprintf(stderr, "haulier: this build has no window; running headless\n");
+#endif
+    HeadlessOptions h;
+    h.frames = o.frames;
+    h.scriptPath = o.script;
+    return RunHeadless(engine, h);
+}

@@ -129,13 +129,20 @@ void Engine::QueueStart(Behaviour* b) {
     pendingStart_.push_back(b);
 }
 
+// Empties a queue of behaviours, handing back its entries in (executionOrder, creation) order.
+std::vector<Behaviour*> Engine::TakeInOrder(std::vector<Behaviour*>& queue) {
+    std::vector<Behaviour*> batch;
+    batch.swap(queue);
+    std::stable_sort(batch.begin(), batch.end(), [](const Behaviour* a, const Behaviour* b) {
+        if (a == nullptr || b == nullptr) return b != nullptr;
+        return EntryLess(a->executionOrder_, a->sequence_, b->executionOrder_, b->sequence_);
+    });
+    return batch;
+}
+
 void Engine::RunPendingStarts() {
     while (!pendingStart_.empty()) {
-        std::vector<Behaviour*> batch;
-        batch.swap(pendingStart_);
-        std::stable_sort(batch.begin(), batch.end(), [](const Behaviour* a, const Behaviour* b) {
-            return EntryLess(a->executionOrder_, a->sequence_, b->executionOrder_, b->sequence_);
-        });
+        std::vector<Behaviour*> batch = TakeInOrder(pendingStart_);
         for (size_t i = 0; i < batch.size(); ++i) {
             Behaviour* b = batch[i];
             if (b == nullptr) continue;
@@ -149,11 +156,7 @@ void Engine::RunPendingStarts() {
 
 void Engine::RunPendingAwakes() {
     while (!pendingAwake_.empty()) {
-        std::vector<Behaviour*> batch;
-        batch.swap(pendingAwake_);
-        std::stable_sort(batch.begin(), batch.end(), [](const Behaviour* a, const Behaviour* b) {
-            return EntryLess(a->executionOrder_, a->sequence_, b->executionOrder_, b->sequence_);
-        });
+        std::vector<Behaviour*> batch = TakeInOrder(pendingAwake_);
         for (Behaviour* b : batch) {
             if (b == nullptr) continue;
             b->awakeQueued_ = false;
@@ -386,11 +389,8 @@ void Engine::PerformSceneLoad(int index) {
 void Engine::AdvanceAsyncLoads() {
     if (!pendingAsync_) return;
     std::shared_ptr<AsyncOperation> op = pendingAsync_;
-    if (op->progress < 0.9f - 1e-4f) {
-        op->progress = std::min(0.9f, op->progress + 0.3f);
-        return;
-    }
-    if (!op->allowSceneActivation) return;
+    // Progress rises at the start of each frame; the frame that sees 0.9 activates at its end.
+    if (op->progress < 0.9f - 1e-4f || !op->allowSceneActivation) return;
     pendingAsync_.reset();
     PerformSceneLoad(op->sceneIndex);
     op->progress = 1.0f;
@@ -408,6 +408,8 @@ void Engine::Tick(float realDeltaSeconds) {
     time_ += deltaTime_;
 
     Input::state().BeginFrame();
+    if (pendingAsync_ && pendingAsync_->progress < 0.9f)
+        pendingAsync_->progress = std::min(0.9f, pendingAsync_->progress + 0.3f);
     for (auto& m : modules_) m.module->OnFrameBegin();
 
     RunPendingStarts();

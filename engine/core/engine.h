@@ -191,6 +191,7 @@ private:
     void ActivateBehaviour(Behaviour* b);
     void DeactivateBehaviour(Behaviour* b);
     void QueueStart(Behaviour* b);
+    static std::vector<Behaviour*> TakeInOrder(std::vector<Behaviour*>& queue);
     void RunPendingStarts();
     void RunPendingAwakes();
     void RunPhase(PhaseList& list, uint8_t bit, void (Behaviour::*fn)());

@@ -4,7 +4,8 @@
 // see the same listeners. Invoke calls a snapshot, so listeners may add or clear listeners safely.
 //
 // A listener that captures a component should be added with that component as owner: it is skipped
-// (and dropped) once the owner is destroyed, so no listener ever runs on a dead object.
+// once the owner is marked for destruction (and dropped once it is gone), so no listener ever runs on
+// a dead object.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,8 +35,9 @@ public:
         std::vector<Entry> snapshot = *keep;
         bool pruned = false;
         for (const Entry& e : snapshot) {
-            if (e.owned && !e.owner.alive()) {
-                pruned = true;
+            if (e.owned && !e.owner.usable()) {
+                // A marked owner gets no more callbacks; it is pruned once it is really gone.
+                pruned = pruned || !e.owner.alive();
                 continue;
             }
             if (e.fn) e.fn(args...);

@@ -162,13 +162,21 @@ float Wrap360(float deg) {
 Vector3 EulerAngles(const Quaternion& q) {
     // Rotation matrix of Ry * Rx * Rz; glm is column-major, so element (row r, col c) is m[c][r].
     glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-    float m12 = m[2][1];  // row 1, col 2 (0-based): -sin x
-    float sx = Mathf::Clamp(-m12, -1.0f, 1.0f);
-    float x = std::asin(sx);
+    // Column 2 is the rotated forward: (cos x sin y, -sin x, cos x cos y). atan2 of sine over cosine
+    // keeps x accurate near the poles, where asin loses half its digits.
+    float sx = -m[2][1];
+    float cx = std::hypot(m[2][0], m[2][2]);
+    float x = std::atan2(sx, cx);
     float y, z;
-    if (std::fabs(sx) < 0.99999f) {
+    if (cx > 1e-5f) {
         y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
+        // Take z from R with the yaw undone (Ry(-y) R = Rx(x) Rz(z), whose columns 0 and 1 start with
+        // cos z and -sin z). Near a pole y is poorly determined, and this makes z absorb its error so
+        // the rotation still round-trips; reading z from the cos x-scaled entries would not.
+        float cy = std::cos(y), sy = std::sin(y);
+        float cz = cy * m[0][0] - sy * m[0][2];
+        float sz = -(cy * m[1][0] - sy * m[1][2]);
+        z = std::atan2(sz, cz);
     } else {
         // Looking straight up or down: roll and yaw share an axis; put it all in yaw.
         y = std::atan2(-m[0][2], m[0][0]);
@@ -207,9 +215,11 @@ Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) {
 }
 
 float Angle(const Quaternion& a, const Quaternion& b) {
-    float d = std::fabs(glm::dot(glm::normalize(a), glm::normalize(b)));
-    d = std::min(d, 1.0f);
-    return d > 1.0f - 1e-6f ? 0.0f : 2.0f * std::acos(d) * Mathf::Rad2Deg;
+    // The relative rotation's half-angle from atan2 of its axis part over |w|: acos of the dot product
+    // is flat near 1 and, in floats, reads anything under about 0.1 degrees as zero.
+    Quaternion r = glm::conjugate(glm::normalize(a)) * glm::normalize(b);
+    float s = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+    return 2.0f * std::atan2(s, std::fabs(r.w)) * Mathf::Rad2Deg;
 }
 
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees) {
@@ -271,9 +281,15 @@ void AnimationCurve::AddKey(const Keyframe& key) {
 }
 
 void AnimationCurve::AddKey(float time, float value) {
-    AddKey(Keyframe{time, value, 0, 0});
-    // Smooth tangents: the slope through the neighbours, flat at the ends.
-    for (size_t i = 0; i < keys_.size(); ++i) {
+    auto it = std::upper_bound(keys_.begin(), keys_.end(), time,
+                               [](float t, const Keyframe& k) { return t < k.time; });
+    size_t at = static_cast<size_t>(it - keys_.begin());
+    keys_.insert(it, Keyframe{time, value, 0, 0});
+    // Smooth tangents (the slope through the neighbours, flat at the ends) for the new key and the two
+    // beside it, whose shape it changes; keys further away keep the tangents they were given.
+    size_t first = at > 0 ? at - 1 : 0;
+    size_t last = std::min(at + 1, keys_.size() - 1);
+    for (size_t i = first; i <= last; ++i) {
         float slope = 0.0f;
         if (i > 0 && i + 1 < keys_.size()) {
             float dt = keys_[i + 1].time - keys_[i - 1].time;

@@ -148,7 +148,8 @@ public:
     // An S-curve with flat ends.
     static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
     static AnimationCurve Constant(float t0, float t1, float v);
-    // Adds a key with smooth (Catmull-Rom style) tangents recomputed for its neighbours.
+    // Adds a key with smooth (Catmull-Rom style) tangents; the keys beside it get theirs recomputed,
+    // keys further away keep the tangents they were given.
     void AddKey(float time, float value);
     void AddKey(const Keyframe& key);
     float Evaluate(float time) const;

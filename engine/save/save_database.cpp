@@ -2,8 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <cfloat>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <vector>
@@ -50,6 +54,28 @@ std::string MoveAside(const std::string& path) {
     return target;
 }
 
+// Whether a failed open says the file's contents are not a save (garbage, corrupt, another schema,
+// which reports SQLITE_OK from our own checks or SQLITE_ERROR from preparing against it), as opposed
+// to the file being out of our reach right now.
+bool MeansNotASave(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_NOMEM:
+        case SQLITE_AUTH:
+        case SQLITE_NOLFS:
+        case SQLITE_PROTOCOL:
+            return false;
+        default:
+            return true;
+    }
+}
+
 }  // namespace
 
 std::string SaveDatabase::DefaultPath() {
@@ -78,18 +104,15 @@ std::unique_ptr<SaveDatabase> SaveDatabase::Open(const std::string& path) {
         s->path_ = path;
         std::string why;
         int rc = sqlite3_open_v2(path.c_str(), &s->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc != SQLITE_OK) {
-            why = s->db_ ? sqlite3_errmsg(s->db_) : "cannot open";
-        } else if (!s->Load()) {
-            why = sqlite3_errmsg(s->db_);
-            if (why == "not an error") why = "not a Haulier save";
-        } else if (s->Prepare()) {
-            return s;
-        } else {
-            why = sqlite3_errmsg(s->db_);
-        }
+        if (rc == SQLITE_OK && s->Load()) return s;
+        if (rc == SQLITE_OK) rc = sqlite3_errcode(s->db_);
+        why = s->db_ ? sqlite3_errmsg(s->db_) : "cannot open";
+        if (why == "not an error") why = "not a Haulier save";
         s->Close();
-        if (attempt == 0 && fs::exists(path)) {
+        // Only a file whose contents are wrong is moved aside. One we merely can't use right now (held
+        // locked by another running copy of the game, unreadable, a failing disk) is left alone: moving
+        // it would lose a good save.
+        if (attempt == 0 && MeansNotASave(rc) && fs::exists(path)) {
             std::string aside = MoveAside(path);
             if (!aside.empty()) {
                 Debug::LogError("save: '" + path + "' is not a readable save (" + why + "); moved it to '" + aside +
@@ -105,9 +128,9 @@ std::unique_ptr<SaveDatabase> SaveDatabase::Open(const std::string& path) {
 
 bool SaveDatabase::Load() {
     sqlite3_busy_timeout(db_, 2000);
-    // journal_mode is the first thing that reads the file header: garbage fails here.
-    if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=NORMAL")) return false;
-
+    // Nothing is written until the file is known to be ours (or new): a file that is not a save is
+    // moved aside exactly as it was. Reading the schema is the first read of the file, so garbage
+    // fails here.
     bool hasPrefs = false;
     int otherTables = 0;
     {
@@ -128,7 +151,8 @@ bool SaveDatabase::Load() {
     }
     if (!hasPrefs && otherTables > 0) return false;  // someone else's database
     if (!hasPrefs) {
-        return Exec(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
+        return Exec(db_, "PRAGMA journal_mode=WAL") && Exec(db_, "PRAGMA synchronous=NORMAL") &&
+               Exec(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)") && Prepare();
     }
 
     // The columns must be ours, by name and order.
@@ -148,6 +172,11 @@ bool SaveDatabase::Load() {
         sqlite3_finalize(st);
         if (!ok) return false;
     }
+    // Preparing our writes checks what the column names can't: the upsert needs key to be unique.
+    if (!Prepare()) return false;
+    // WAL makes every flush atomic against a crash at any moment; NORMAL skips the fsync per commit,
+    // which can only cost the last flushes on a power cut, never consistency.
+    if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=NORMAL")) return false;
 
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) return false;
@@ -162,10 +191,15 @@ bool SaveDatabase::Load() {
         std::string key(reinterpret_cast<const char*>(k), static_cast<size_t>(sqlite3_column_bytes(st, 0)));
         int kind = sqlite3_column_int(st, 1);
         int type = sqlite3_column_type(st, 2);
-        if (kind == 0 && type == SQLITE_INTEGER) {
-            values_[key] = static_cast<int>(sqlite3_column_int64(st, 2));
-        } else if (kind == 1 && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-            values_[key] = static_cast<float>(sqlite3_column_double(st, 2));
+        // A value that does not fit its kind (an int past 32 bits, a float past float's range) is
+        // treated like an unknown kind rather than silently wrapped or overflowed.
+        sqlite3_int64 asInt = sqlite3_column_int64(st, 2);
+        double asDouble = sqlite3_column_double(st, 2);
+        if (kind == 0 && type == SQLITE_INTEGER && asInt >= INT32_MIN && asInt <= INT32_MAX) {
+            values_[key] = static_cast<int>(asInt);
+        } else if (kind == 1 && (type == SQLITE_FLOAT || type == SQLITE_INTEGER) &&
+                   (!std::isfinite(asDouble) || std::fabs(asDouble) <= static_cast<double>(FLT_MAX))) {
+            values_[key] = static_cast<float>(asDouble);
         } else if (kind == 2 && type == SQLITE_TEXT) {
             const unsigned char* v = sqlite3_column_text(st, 2);
             values_[key] = std::string(reinterpret_cast<const char*>(v), static_cast<size_t>(sqlite3_column_bytes(st, 2)));
@@ -233,22 +267,31 @@ std::optional<SaveKind> SaveDatabase::KindOf(std::string_view key) const {
     return static_cast<SaveKind>(it->second.index());
 }
 
-template <typename T>
-void SaveDatabase::Set(std::string_view key, T value) {
+namespace {
+// "Unchanged" means the same bits: a NaN written every frame is unchanged, and -0.0 is not 0.0.
+bool Same(int a, int b) { return a == b; }
+bool Same(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool Same(const std::string& a, std::string_view b) { return a == b; }
+}  // namespace
+
+// T is the stored type; V is what the caller passed (a string_view for strings, so setting an
+// unchanged string allocates nothing).
+template <typename T, typename V>
+void SaveDatabase::Set(std::string_view key, V value) {
     auto it = values_.find(key);
     if (it != values_.end()) {
         // The per-frame writers mostly write what is already there: keep that path free of allocation.
-        if (const T* old = std::get_if<T>(&it->second); old != nullptr && *old == value) return;
-        it->second = std::move(value);
+        if (const T* old = std::get_if<T>(&it->second); old != nullptr && Same(*old, value)) return;
+        it->second = T(value);
     } else {
-        values_.emplace(std::string(key), std::move(value));
+        values_.emplace(std::string(key), T(value));
     }
     if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
 }
 
 void SaveDatabase::SetInt(std::string_view key, int value) { Set<int>(key, value); }
 void SaveDatabase::SetFloat(std::string_view key, float value) { Set<float>(key, value); }
-void SaveDatabase::SetString(std::string_view key, std::string_view value) { Set<std::string>(key, std::string(value)); }
+void SaveDatabase::SetString(std::string_view key, std::string_view value) { Set<std::string>(key, value); }
 
 void SaveDatabase::DeleteKey(std::string_view key) {
     auto it = values_.find(key);

@@ -30,9 +30,11 @@ enum class SaveKind : int { Int = 0, Float = 1, String = 2 };
 
 class SaveDatabase {
 public:
-    // Opens (or creates) a save file. A file that is not a readable save is moved aside to
-    // "<path>.broken-<timestamp>" with one log line and an empty save is started in its place.
-    // Returns null only when no file can be created at `path` at all.
+    // Opens (or creates) a save file. A file that is not a readable save (garbage, corrupt, another
+    // schema) is moved aside unchanged to "<path>.broken-<timestamp>" with one log line and an empty
+    // save is started in its place. Returns null, with one log line, when the file can't be used now
+    // without being broken (held locked by another program, unreadable, disk errors) or no file can be
+    // created at `path`; it is then left as it is.
     static std::unique_ptr<SaveDatabase> Open(const std::string& path);
     // A store that lives in memory only (tests, and a fallback when the disk refuses us).
     static std::unique_ptr<SaveDatabase> OpenInMemory();
@@ -75,8 +77,8 @@ private:
     bool Prepare();
     bool Load();
     void Close();
-    template <typename T>
-    void Set(std::string_view key, T value);
+    template <typename T, typename V>
+    void Set(std::string_view key, V value);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

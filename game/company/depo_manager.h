@@ -1,0 +1,62 @@
+#pragma once
+// DepoManager: the depot of the business zone. It holds the jobs on offer (`newWorks`) and the
+// accepted jobs (`activeWorks`), generates the day's 2 or 3 jobs when the new-jobs page opens (at
+// most once per game day), and keeps both lists in the save as rows:
+//   "NewWorksCount", "NewWorkPiece<Field>" + i      the jobs on offer
+//   "ActiveWorksCount", "ActiveWorkPiece<Field>" + i  the accepted jobs (+ "ActiveWorkPieceStartDay")
+// with <Field> SpecialName, MapName, CompanyName, Time, Profit, LoadType, ChildLoadType.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "game/company/work_item.h"
+
+namespace game {
+
+struct WorkItemMain {};
+struct WorkType {
+    bool onlyWorksCar = false;
+    int onlyWorkCarType = 0;
+};
+
+class DepoManager : public engine::Behaviour {
+public:
+    // First of the depot's managers: the map catalogue's creation reloads our accepted jobs.
+    static constexpr int executionOrder = -100;
+    static inline engine::Ref<DepoManager> instance;
+
+    std::vector<WorkItemRef> newWorks;
+    std::vector<WorkItemRef> activeWorks;
+    bool createdNewWorks = false;
+    std::vector<WorkType> workTypes;
+    std::vector<WorkType> usableWorkTypes;
+
+    // The board's parts of opening the page: filling its cargo and map tiles, building the rows of a
+    // list (0 new, 1 accepted) and showing the page. Set by the board; empty until it exists.
+    std::function<void()> fillTiles;
+    std::function<void(int)> spawnWorksPrefabs;
+    std::function<void()> showNewWorksPage;
+
+    void Awake() override;
+
+    void OpenNewWorkPanel();
+    void CreateNewWorks();
+    void LoadNewWorks();
+    void SaveNewWorks(const std::vector<WorkItemRef>& getData);
+    void DeleteNewWorksItem(const std::vector<WorkItemRef>& getData);
+    void SaveActiveWorks(const std::vector<WorkItemRef>& getData);
+    void DeleteActiveWorkItem(const std::vector<WorkItemRef>& getData);
+    void DeleteActiveWorkItemSingle(const std::vector<WorkItemRef>& getData, const std::string& specialCode);
+    void LoadActiveWorks();
+    void SpawnWorksPrefabs(int list);
+    void CheckWorkTypes() {}
+
+    // One job drawn the way CreateNewWorks draws it; null when the catalogues leave nothing to draw
+    // from (no unlocked category, a category without variants, no map for it).
+    WorkItemRef DrawWork();
+    // A job rebuilt from saved row i of "NewWorkPiece" or "ActiveWorkPiece".
+    WorkItemRef LoadRow(const std::string& prefix, int i) const;
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// GameData: every catalogue of the game, read from data/ once at start. main() loads it before the
+// first scene and stops with the loader's message when a file is broken; scene builders copy what
+// their managers need from it.
+#include <optional>
+#include <vector>
+
+#include "game/company/cargo_catalogue.h"
+#include "game/core/strings_pack.h"
+
+namespace game {
+
+struct GameData {
+    std::vector<std::optional<StringsPack>> strings;
+    CargoCatalogue cargo;
+    std::vector<MapType> maps;
+    std::vector<CompanyLoadTypes> companies;
+
+    // Reads every file; throws CatalogueError with the first problem.
+    static GameData LoadAll();
+    // The loaded data (loads on first use; a broken file then throws from here).
+    static const GameData& Get();
+};
+
+// True for the build indices a destination map may use: those the scene list leaves free.
+bool IsMapSceneIndex(int buildIndex);
+
+}  // namespace game
