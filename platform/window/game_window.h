@@ -23,10 +23,12 @@ struct WindowOptions {
     int width = 1280, height = 720;  // pixels
     bool fullscreen = false;
     bool vsync = true;
-    bool touch = false;      // touch controls on a desktop (the mouse acts as a finger)
-    bool hidden = false;     // no visible window (tests and benchmarks under Xvfb)
-    std::string screenshotPath;  // write frame `screenshotFrame` here and quit
-    int screenshotFrame = 1;     // 1 = the first frame drawn
+    bool touchOverlay = false;  // touch controls on a desktop (the mouse acts as a finger)
+    bool hidden = false;        // no visible window (tests and benchmarks under Xvfb)
+    // Stop after this many frames (0 or less: run until quit). With a screenshot path, the last of
+    // them is written there (the first frame when no count is given).
+    int frames = -1;
+    std::string screenshotPath;
     std::string title = "Haulier";
 };
 

@@ -82,11 +82,11 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, const Fram
     }
 
     SdlInput input;
-    if (options.touch) SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+    if (options.touchOverlay) SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
     SceneDrawList scene;
     UiDrawList ui;
     const bool screenshotRun = !options.screenshotPath.empty();
-    const int lastFrame = std::max(1, options.screenshotFrame);
+    const int lastFrame = options.frames > 0 ? options.frames : (screenshotRun ? 1 : -1);
     int exitCode = 0;
     int framesDrawn = 0;
     using Clock = std::chrono::steady_clock;
@@ -130,9 +130,11 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, const Fram
         audio.Pump(dt);
         ++framesDrawn;
 
-        if (screenshotRun && framesDrawn >= lastFrame) {
-            if (!WritePng(options.screenshotPath, window->ReadScreen())) exitCode = 2;
-            else engine::Debug::Log("Screenshot written: " + options.screenshotPath);
+        if (lastFrame > 0 && framesDrawn >= lastFrame) {
+            if (screenshotRun) {
+                if (!WritePng(options.screenshotPath, window->ReadScreen())) exitCode = 2;
+                else engine::Debug::Log("Screenshot written: " + options.screenshotPath);
+            }
             break;
         }
         window->Present();

@@ -5,8 +5,8 @@
 // engine's targetFrameRate. Quits on the window's close button, Application::Quit, SIGINT or
 // SIGTERM, always flushing the save first.
 //
-// With --screenshot FILE --frames N it draws N frames at a fixed 1/60 s step (so the picture does
-// not depend on the machine's speed), writes the last as PNG and quits.
+// With --frames N it stops after N frames. With --screenshot FILE it steps a fixed 1/60 s per frame
+// (so the picture does not depend on the machine's speed) and writes the last frame as PNG.
 #include <functional>
 
 #include "engine/core/engine.h"
@@ -23,3 +23,10 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options);
 int RunWindowed(engine::Engine& engine, const WindowOptions& options, const FrameSource& source);
 
 }  // namespace platform
+
+// main speaks the engine's namespace, as it does for the headless runner.
+namespace engine {
+using platform::RunWindowed;
+using platform::WindowAvailable;
+using platform::WindowOptions;
+}  // namespace engine
