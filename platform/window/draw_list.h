@@ -65,10 +65,10 @@ enum class ClearMode : uint8_t { Skybox, SolidColor, DepthOnly, Nothing };
 struct CameraView {
     engine::Vector3 position{0.0f};
     engine::Quaternion rotation{1, 0, 0, 0};
-    float fieldOfView = 60;  // vertical, degrees
+    float fieldOfView = 60;                 // vertical, degrees
     float nearClip = 0.3f, farClip = 1000;  // metres
     bool orthographic = false;
-    float orthographicSize = 5;  // half the view height, metres
+    float orthographicSize = 5;         // half the view height, metres
     engine::Rect viewport{0, 0, 1, 1};  // normalised, origin bottom-left (as the engine's cameras)
     ClearMode clear = ClearMode::Skybox;
     engine::Color background{0.19f, 0.3f, 0.47f, 1};
@@ -138,7 +138,7 @@ struct UiItem {
 };
 
 struct UiCanvas {
-    int sortOrder = 0;  // higher draws later (on top)
+    int sortOrder = 0;          // higher draws later (on top)
     std::vector<UiItem> items;  // in drawing order
     void Image(const UiImage& image) {
         UiItem it;

@@ -36,7 +36,8 @@ void Cube(MeshData& m) {
     };
     for (const Face& f : faces) {
         glm::vec3 c = f.n * h;
-        Quad(m, c - f.u * h - f.v * h, c + f.u * h - f.v * h, c + f.u * h + f.v * h, c - f.u * h + f.v * h, f.n);
+        Quad(m, c - f.u * h - f.v * h, c + f.u * h - f.v * h, c + f.u * h + f.v * h, c - f.u * h + f.v * h,
+             f.n);
     }
     m.boundingRadius = std::sqrt(3.0f) * h;
 }
@@ -76,7 +77,8 @@ void Disc(MeshData& m, float y, float radius, bool up, int segments) {
     Add(m, {0, y, 0}, n, {0.5f, 0.5f});
     for (int s = 0; s <= segments; ++s) {
         float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
-        Add(m, {std::sin(a) * radius, y, std::cos(a) * radius}, n, {0.5f + std::sin(a) * 0.5f, 0.5f + std::cos(a) * 0.5f});
+        Add(m, {std::sin(a) * radius, y, std::cos(a) * radius}, n,
+            {0.5f + std::sin(a) * 0.5f, 0.5f + std::cos(a) * 0.5f});
     }
     for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
         uint32_t a = center + 1 + s, b = a + 1;
@@ -121,12 +123,16 @@ MeshData BuildPrimitive(PrimitiveMesh mesh, int detail) {
             const int cap = coarse ? 2 : 6;
             for (int r = 0; r <= cap; ++r) {  // bottom hemisphere, centred 0.5 m below the middle
                 float a = -kPi / 2 + (kPi / 2) * static_cast<float>(r) / cap;
-                p.push_back({0.5f * std::cos(a), -0.5f + 0.5f * std::sin(a), {std::cos(a), std::sin(a)},
+                p.push_back({0.5f * std::cos(a),
+                             -0.5f + 0.5f * std::sin(a),
+                             {std::cos(a), std::sin(a)},
                              0.25f * static_cast<float>(r) / cap});
             }
             for (int r = 0; r <= cap; ++r) {
                 float a = (kPi / 2) * static_cast<float>(r) / cap;
-                p.push_back({0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a), {std::cos(a), std::sin(a)},
+                p.push_back({0.5f * std::cos(a),
+                             0.5f + 0.5f * std::sin(a),
+                             {std::cos(a), std::sin(a)},
                              0.75f + 0.25f * static_cast<float>(r) / cap});
             }
             Revolve(m, p, segments);

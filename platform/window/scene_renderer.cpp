@@ -189,13 +189,14 @@ SceneRenderer::SceneRenderer(TextureStore& textures) : textures_(textures) {
     lineProgram_ = BuildProgram("lines", kLineVs, kLineFs);
     if (meshProgram_) {
         auto loc = [&](const char* n) { return glGetUniformLocation(meshProgram_, n); };
-        u_ = {loc("uViewProj"),   loc("uCameraPos"),  loc("uSunDir"),     loc("uSunColor"), loc("uAmbient"),
-              loc("uLightCount"), loc("uLightPos"),   loc("uLightColor"), loc("uLightSpot"), loc("uFogMode"),
-              loc("uFogColor"),   loc("uFogParams"),  loc("uTex")};
+        u_ = {loc("uViewProj"),   loc("uCameraPos"), loc("uSunDir"),     loc("uSunColor"),  loc("uAmbient"),
+              loc("uLightCount"), loc("uLightPos"),  loc("uLightColor"), loc("uLightSpot"), loc("uFogMode"),
+              loc("uFogColor"),   loc("uFogParams"), loc("uTex")};
     }
     if (skyProgram_) {
-        sky_ = {glGetUniformLocation(skyProgram_, "uInvViewProj"), glGetUniformLocation(skyProgram_, "uFirst"),
-                glGetUniformLocation(skyProgram_, "uSecond"), glGetUniformLocation(skyProgram_, "uBlend")};
+        sky_ = {glGetUniformLocation(skyProgram_, "uInvViewProj"),
+                glGetUniformLocation(skyProgram_, "uFirst"), glGetUniformLocation(skyProgram_, "uSecond"),
+                glGetUniformLocation(skyProgram_, "uBlend")};
     }
     if (lineProgram_) lineViewProj_ = glGetUniformLocation(lineProgram_, "uViewProj");
 
@@ -218,11 +219,14 @@ SceneRenderer::SceneRenderer(TextureStore& textures) : textures_(textures) {
                      data.indices.data(), GL_STATIC_DRAW);
         GLsizei stride = sizeof(MeshVertex);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         for (GLuint a = 3; a <= 11; ++a) {
             glEnableVertexAttribArray(a);
@@ -237,7 +241,8 @@ SceneRenderer::SceneRenderer(TextureStore& textures) : textures_(textures) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
     glBindVertexArray(0);
     CheckGl("SceneRenderer()");
 }
@@ -257,7 +262,8 @@ SceneRenderer::~SceneRenderer() {
     if (lineProgram_) glDeleteProgram(lineProgram_);
 }
 
-void SceneRenderer::Render(const SceneDrawList& scene, int screenWidth, int screenHeight, RenderStats& stats) {
+void SceneRenderer::Render(const SceneDrawList& scene, int screenWidth, int screenHeight,
+                           RenderStats& stats) {
     std::vector<const CameraView*> cams;
     for (const CameraView& c : scene.cameras) cams.push_back(&c);
     // Render textures first, so a screen camera's UI (a minimap image) shows this frame's picture;
@@ -295,8 +301,8 @@ void SceneRenderer::Render(const SceneDrawList& scene, int screenWidth, int scre
     glViewport(0, 0, screenWidth, screenHeight);
 }
 
-void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& camera, int x, int y, int width,
-                                 int height, RenderStats& stats) {
+void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& camera, int x, int y,
+                                 int width, int height, RenderStats& stats) {
     if (!ok()) return;
     ++stats.camerasDrawn;
     glViewport(x, y, width, height);
@@ -324,10 +330,11 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
     const float cullDistance = camera.cullDistance > 0 ? camera.cullDistance : camera.farClip;
     const auto planes = FrustumPlanes(viewProj);
     // Pixels per metre at one metre away: how large an object of a given radius looks.
-    const float pixelScale = camera.orthographic
-                                 ? static_cast<float>(height) / (2 * std::max(camera.orthographicSize, 0.01f))
-                                 : static_cast<float>(height) /
-                                       (2 * std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f));
+    const float pixelScale =
+        camera.orthographic
+            ? static_cast<float>(height) / (2 * std::max(camera.orthographicSize, 0.01f))
+            : static_cast<float>(height) /
+                  (2 * std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f));
     visible_.clear();
     size_t opaqueCount = 0;
     for (uint32_t i = 0; i < scene.meshes.size(); ++i) {
@@ -348,7 +355,8 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
             ++stats.meshesCulled;
             continue;
         }
-        float pixels = camera.orthographic ? radius * pixelScale : radius * pixelScale / std::max(distance, 0.01f);
+        float pixels =
+            camera.orthographic ? radius * pixelScale : radius * pixelScale / std::max(distance, 0.01f);
         uint8_t detail = pixels < 24.0f ? 1 : 0;
         visible_.push_back({i, detail, distance});
         if (d.color.a >= 0.999f) ++opaqueCount;
@@ -391,11 +399,11 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
         in.params[3] = 0;
     }
     if (!instances_.empty()) {
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
-                    instances_.data());
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), nullptr,
+                     GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                        instances_.data());
     }
 
     // ---- lights ----
@@ -413,7 +421,8 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
         }
     }
     if (sun) {
-        glm::vec3 dir = glm::length(sun->direction) > 1e-6f ? glm::normalize(sun->direction) : glm::vec3(0, -1, 0);
+        glm::vec3 dir =
+            glm::length(sun->direction) > 1e-6f ? glm::normalize(sun->direction) : glm::vec3(0, -1, 0);
         glUniform3f(u_.sunDir, dir.x, dir.y, dir.z);
         glUniform3f(u_.sunColor, sun->color.r * sun->intensity, sun->color.g * sun->intensity,
                     sun->color.b * sun->intensity);
@@ -475,7 +484,8 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
         size_t end = start + 1;
         const size_t limit = start < opaqueCount ? opaqueCount : visible_.size();
         while (end < limit && scene.meshes[visible_[end].index].mesh == first.mesh &&
-               visible_[end].detail == head.detail && scene.meshes[visible_[end].index].texture == first.texture)
+               visible_[end].detail == head.detail &&
+               scene.meshes[visible_[end].index].texture == first.texture)
             ++end;
         if (start == opaqueCount) {
             glEnable(GL_BLEND);
@@ -488,9 +498,11 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
         const char* base = reinterpret_cast<const char*>(start * sizeof(Instance));
         GLsizei stride = sizeof(Instance);
         for (GLuint c = 0; c < 4; ++c)
-            glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride, base + offsetof(Instance, model) + c * 16);
+            glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                                  base + offsetof(Instance, model) + c * 16);
         for (GLuint c = 0; c < 3; ++c)
-            glVertexAttribPointer(7 + c, 4, GL_FLOAT, GL_FALSE, stride, base + offsetof(Instance, normal) + c * 16);
+            glVertexAttribPointer(7 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                                  base + offsetof(Instance, normal) + c * 16);
         glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, base + offsetof(Instance, color));
         glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, base + offsetof(Instance, params));
         glBindTexture(GL_TEXTURE_2D, textures_.texture(first.texture));
@@ -533,8 +545,8 @@ void SceneRenderer::DrawSky(const SceneDrawList& scene, const CameraView& camera
     glEnable(GL_CULL_FACE);
 }
 
-void SceneRenderer::DrawDebugLines(const std::vector<DebugLine>& lines, const CameraView& camera, float aspect,
-                                   RenderStats& stats) {
+void SceneRenderer::DrawDebugLines(const std::vector<DebugLine>& lines, const CameraView& camera,
+                                   float aspect, RenderStats& stats) {
     if (lines.empty() || !lineProgram_) return;
     std::vector<float> v;
     v.reserve(lines.size() * 14);
@@ -548,7 +560,8 @@ void SceneRenderer::DrawDebugLines(const std::vector<DebugLine>& lines, const Ca
     glUniformMatrix4fv(lineViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
     glBindVertexArray(lineVao_);
     glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(),
+                 GL_STREAM_DRAW);
     // Wireframes show through walls: the point is to see the shapes, not to hide them.
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -559,8 +572,9 @@ void SceneRenderer::DrawDebugLines(const std::vector<DebugLine>& lines, const Ca
     ++stats.drawCalls;
 }
 
-std::array<RgbaImage, 6> SceneRenderer::RenderCubeFaces(const SceneDrawList& scene, const engine::Vector3& position,
-                                                        int faceSize, float nearClip, float farClip) {
+std::array<RgbaImage, 6> SceneRenderer::RenderCubeFaces(const SceneDrawList& scene,
+                                                        const engine::Vector3& position, int faceSize,
+                                                        float nearClip, float farClip) {
     std::array<RgbaImage, 6> faces;
     TextureId rt = textures_.CreateRenderTexture(faceSize, faceSize);
     if (rt == 0) return faces;

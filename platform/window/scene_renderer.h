@@ -38,8 +38,8 @@ public:
     // Draws every camera of `scene`; the screen is `screenWidth` x `screenHeight` pixels.
     void Render(const SceneDrawList& scene, int screenWidth, int screenHeight, RenderStats& stats);
     // One camera into the currently bound framebuffer's pixel rect.
-    void RenderCamera(const SceneDrawList& scene, const CameraView& camera, int x, int y, int width, int height,
-                      RenderStats& stats);
+    void RenderCamera(const SceneDrawList& scene, const CameraView& camera, int x, int y, int width,
+                      int height, RenderStats& stats);
     // Six square faces seen from `position` (+X, -X, +Y, -Y, +Z, -Z), rows top first, each as a
     // viewer turned to face it sees it: the side faces with +Y up, the +Y face with -Z up (pitched up
     // from facing +Z), the -Y face with +Z up.
@@ -61,7 +61,8 @@ private:
         float params[4];  // texture scale x, y; unlit flag
     };
 
-    void DrawSky(const SceneDrawList& scene, const CameraView& camera, const engine::Matrix4x4& viewProj, RenderStats& stats);
+    void DrawSky(const SceneDrawList& scene, const CameraView& camera, const engine::Matrix4x4& viewProj,
+                 RenderStats& stats);
 
     GLuint meshProgram_ = 0, skyProgram_ = 0, lineProgram_ = 0;
     GLuint instanceVbo_ = 0;

@@ -16,7 +16,9 @@ namespace {
 
 using Text = std::vector<uint32_t>;
 
-bool IsSpace(uint32_t c) { return c == ' ' || c == '\t' || c == 0x00A0 || c == 0x3000; }
+bool IsSpace(uint32_t c) {
+    return c == ' ' || c == '\t' || c == 0x00A0 || c == 0x3000;
+}
 
 bool IsRealScript(hb_script_t s) {
     return s != HB_SCRIPT_COMMON && s != HB_SCRIPT_INHERITED && s != HB_SCRIPT_UNKNOWN;
@@ -122,7 +124,8 @@ TextShaper::TextShaper(const std::string& fontDir) {
     for (const FaceFile& f : kFiles) {
         size_t before = faces_.size();
         LoadFace(fontDir + "/" + f.file, f.file);
-        if (faces_.size() > before) faceIndex_[f.weight][static_cast<int>(f.script)] = static_cast<int>(before);
+        if (faces_.size() > before)
+            faceIndex_[f.weight][static_cast<int>(f.script)] = static_cast<int>(before);
     }
     // A missing bold face borrows the regular one.
     for (int s = 0; s < 3; ++s)
@@ -176,13 +179,12 @@ uint16_t TextShaper::FaceFor(Script script, FontWeight weight, uint32_t cp) cons
     return 0;
 }
 
-float TextShaper::ShapeRange(const std::vector<uint32_t>& text, int contextBegin, int contextEnd, const Run& run,
-                             int pixelSize, std::vector<ShapedGlyph>& out) {
+float TextShaper::ShapeRange(const std::vector<uint32_t>& text, int contextBegin, int contextEnd,
+                             const Run& run, int pixelSize, std::vector<ShapedGlyph>& out) {
     const Face& face = faces_[run.face];
     hb_buffer_clear_contents(buffer_);
     hb_buffer_add_utf32(buffer_, text.data() + contextBegin, contextEnd - contextBegin,
-                        static_cast<unsigned>(run.start - contextBegin),
-                        run.end - run.start);
+                        static_cast<unsigned>(run.start - contextBegin), run.end - run.start);
     hb_buffer_set_direction(buffer_, (run.level & 1) ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer_, static_cast<hb_script_t>(run.script));
     hb_buffer_set_language(buffer_, hb_language_get_default());
@@ -247,8 +249,10 @@ void TextShaper::LayoutParagraph(const std::vector<uint32_t>& text, int begin, i
             break;
         }
     for (hb_script_t& s : scripts)
-        if (s == HB_SCRIPT_INVALID) s = first;
-        else break;
+        if (s == HB_SCRIPT_INVALID)
+            s = first;
+        else
+            break;
 
     auto scriptClass = [](hb_script_t s) {
         if (s == HB_SCRIPT_ARABIC) return Script::Arabic;
@@ -361,7 +365,7 @@ void TextShaper::LayoutParagraph(const std::vector<uint32_t>& text, int begin, i
 }
 
 std::shared_ptr<const TextLayout> TextShaper::Layout(std::string_view utf8, int pixelSize, FontWeight weight,
-                                                    float maxWidth) {
+                                                     float maxWidth) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     std::string key(utf8);
     key.push_back('\0');
@@ -376,7 +380,8 @@ std::shared_ptr<const TextLayout> TextShaper::Layout(std::string_view utf8, int 
     auto layout = std::make_shared<TextLayout>();
     ++layoutsShaped_;
     if (ok()) {
-        const Face& latin = faces_[static_cast<size_t>(std::max(0, faceIndex_[weight == FontWeight::Bold][0]))];
+        const Face& latin =
+            faces_[static_cast<size_t>(std::max(0, faceIndex_[weight == FontWeight::Bold][0]))];
         hb_font_extents_t ext{};
         hb_font_get_h_extents(latin.hb, &ext);
         float scale = static_cast<float>(pixelSize) / latin.unitsPerEm;

@@ -54,8 +54,8 @@ struct TextLayout {
 // A rasterised glyph: an 8-bit coverage bitmap and where it sits relative to the pen position.
 struct GlyphBitmap {
     int width = 0, height = 0;
-    int left = 0;  // pixels right of the pen to the bitmap's left edge
-    int top = 0;   // pixels above the baseline to the bitmap's top edge
+    int left = 0;                 // pixels right of the pen to the bitmap's left edge
+    int top = 0;                  // pixels above the baseline to the bitmap's top edge
     std::vector<uint8_t> pixels;  // width * height, row-major, top row first
 };
 
@@ -111,8 +111,8 @@ private:
 
     void LoadFace(const std::string& path, const std::string& name);
     uint16_t FaceFor(Script script, FontWeight weight, uint32_t codepoint) const;
-    void LayoutParagraph(const std::vector<uint32_t>& text, int begin, int end, int pixelSize, FontWeight weight,
-                         float maxWidth, TextLayout& out);
+    void LayoutParagraph(const std::vector<uint32_t>& text, int begin, int end, int pixelSize,
+                         FontWeight weight, float maxWidth, TextLayout& out);
     // Shapes text[start, end) as one run; glyphs come out in visual order with x from 0.
     float ShapeRange(const std::vector<uint32_t>& text, int contextBegin, int contextEnd, const Run& run,
                      int pixelSize, std::vector<ShapedGlyph>& out);

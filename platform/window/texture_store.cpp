@@ -79,7 +79,8 @@ TextureId TextureStore::CreateRenderTexture(int width, int height) {
     TextureId id = next_++;
     entries_[id] = e;
     if (!complete) {
-        engine::Debug::LogOnce("rt.incomplete", engine::LogLevel::Error, "Render texture framebuffer incomplete");
+        engine::Debug::LogOnce("rt.incomplete", engine::LogLevel::Error,
+                               "Render texture framebuffer incomplete");
         Release(id);
         return 0;
     }
@@ -95,8 +96,10 @@ void TextureStore::Release(TextureId id) {
     glDeleteTextures(1, &e.texture);
     entries_.erase(it);
     for (auto p = byPath_.begin(); p != byPath_.end();) {
-        if (p->second == id) p = byPath_.erase(p);
-        else ++p;
+        if (p->second == id)
+            p = byPath_.erase(p);
+        else
+            ++p;
     }
 }
 
@@ -146,9 +149,10 @@ RgbaImage TextureStore::ReadBack(TextureId id) const {
     // GL rows run bottom first.
     size_t row = static_cast<size_t>(e->width) * 4;
     for (int y = 0; y < e->height / 2; ++y)
-        std::swap_ranges(img.pixels.begin() + static_cast<long>(static_cast<size_t>(y) * row),
-                         img.pixels.begin() + static_cast<long>(static_cast<size_t>(y + 1) * row),
-                         img.pixels.begin() + static_cast<long>(static_cast<size_t>(e->height - 1 - y) * row));
+        std::swap_ranges(
+            img.pixels.begin() + static_cast<long>(static_cast<size_t>(y) * row),
+            img.pixels.begin() + static_cast<long>(static_cast<size_t>(y + 1) * row),
+            img.pixels.begin() + static_cast<long>(static_cast<size_t>(e->height - 1 - y) * row));
     return img;
 }
 

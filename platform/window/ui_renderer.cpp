@@ -173,9 +173,11 @@ void UiRenderer::AddImage(const UiImage& im) {
         float t = std::min(tx, ty);
         float x = cx + dx * t, y = cy + dy * t;
         float s = (x - r.x) / r.width, q = (y - r.y) / r.height;
-        return Vertex{x, y, lerp(u0, u1, s), lerp(v0, v1, q), im.color.r, im.color.g, im.color.b, im.color.a, mode};
+        return Vertex{x,          y,   lerp(u0, u1, s), lerp(v0, v1, q), im.color.r, im.color.g, im.color.b,
+                      im.color.a, mode};
     };
-    Vertex center{cx, cy, lerp(u0, u1, 0.5f), lerp(v0, v1, 0.5f), im.color.r, im.color.g, im.color.b, im.color.a, mode};
+    Vertex center{cx,         cy,  lerp(u0, u1, 0.5f), lerp(v0, v1, 0.5f), im.color.r, im.color.g, im.color.b,
+                  im.color.a, mode};
     int steps = std::max(2, static_cast<int>(std::ceil(amount * 96)));
     Vertex prev = point(a0);
     for (int i = 1; i <= steps; ++i) {
@@ -189,13 +191,17 @@ void UiRenderer::AddText(const UiText& t) {
     if (t.text.empty() && t.caretIndex < 0) return;
     auto layout = shaper_.Layout(t.text, t.size, t.weight, t.wrap ? t.rect.width : 0);
     float y0 = t.rect.y;
-    if (t.valign == TextVAlign::Middle) y0 += (t.rect.height - layout->height()) * 0.5f;
-    else if (t.valign == TextVAlign::Bottom) y0 += t.rect.height - layout->height();
+    if (t.valign == TextVAlign::Middle)
+        y0 += (t.rect.height - layout->height()) * 0.5f;
+    else if (t.valign == TextVAlign::Bottom)
+        y0 += t.rect.height - layout->height();
     for (size_t li = 0; li < layout->lines.size(); ++li) {
         const ShapedLine& line = layout->lines[li];
         float x0 = t.rect.x;
-        if (t.align == TextAlign::Center) x0 += (t.rect.width - line.width) * 0.5f;
-        else if (t.align == TextAlign::Right) x0 += t.rect.width - line.width;
+        if (t.align == TextAlign::Center)
+            x0 += (t.rect.width - line.width) * 0.5f;
+        else if (t.align == TextAlign::Right)
+            x0 += t.rect.width - line.width;
         float baseline = std::round(y0 + layout->ascender + layout->lineHeight * static_cast<float>(li));
         for (const ShapedGlyph& g : line.glyphs) {
             GlyphAtlas::Entry e = atlas_.Get(shaper_, g.face, g.glyph, t.size);
@@ -215,8 +221,8 @@ void UiRenderer::AddText(const UiText& t) {
                     cx = x0 + g.x;
                     break;
                 }
-            Quad(std::round(cx), baseline - layout->ascender, std::round(cx) + 2, baseline + layout->descender,
-                 0, 0, 0, 0, t.color, 2);
+            Quad(std::round(cx), baseline - layout->ascender, std::round(cx) + 2,
+                 baseline + layout->descender, 0, 0, 0, 0, t.color, 2);
         }
     }
 }
@@ -235,7 +241,8 @@ void UiRenderer::UploadAtlas() {
     } else if (atlas_.dirtyBottom() > atlas_.dirtyTop()) {
         int top = atlas_.dirtyTop();
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, atlas_.size(), atlas_.dirtyBottom() - top, GL_RED,
-                        GL_UNSIGNED_BYTE, atlas_.pixels() + static_cast<size_t>(top) * static_cast<size_t>(atlas_.size()));
+                        GL_UNSIGNED_BYTE,
+                        atlas_.pixels() + static_cast<size_t>(top) * static_cast<size_t>(atlas_.size()));
     }
     atlas_.MarkClean();
     glActiveTexture(GL_TEXTURE0);
@@ -278,14 +285,15 @@ void UiRenderer::Render(const UiDrawList& ui, int screenWidth, int screenHeight,
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
     for (const Batch& b : batches_) {
         if (b.count == 0) continue;
         if (b.clipped) {
             glEnable(GL_SCISSOR_TEST);
             int x = static_cast<int>(std::floor(b.clip.x));
-            int y = static_cast<int>(std::floor(static_cast<float>(screenHeight) - (b.clip.y + b.clip.height)));
+            int y =
+                static_cast<int>(std::floor(static_cast<float>(screenHeight) - (b.clip.y + b.clip.height)));
             glScissor(x, y, std::max(0, static_cast<int>(std::ceil(b.clip.width))),
                       std::max(0, static_cast<int>(std::ceil(b.clip.height))));
         } else {

@@ -18,7 +18,9 @@ namespace {
 
 volatile std::sig_atomic_t gStopSignal = 0;
 
-extern "C" void OnStopSignal(int sig) { gStopSignal = sig; }
+extern "C" void OnStopSignal(int sig) {
+    gStopSignal = sig;
+}
 
 // Installs the SIGINT/SIGTERM handlers for the run and puts the previous ones back after it.
 class SignalScope {
@@ -39,7 +41,8 @@ public:
     SignalScope& operator=(const SignalScope&) = delete;
 
 private:
-    struct sigaction oldInt_ {}, oldTerm_ {};
+    struct sigaction oldInt_ {
+    }, oldTerm_{};
 };
 
 // A soft two-tone hum, so the demo proves the sound path end to end.
@@ -61,9 +64,10 @@ std::shared_ptr<PcmBuffer> DemoHum(int rate) {
 
 int RunWindowed(engine::Engine& engine, const WindowOptions& options) {
     auto demo = std::make_shared<DemoScene>();
-    return RunWindowed(engine, options, [demo](GameWindow& w, float seconds, SceneDrawList& scene, UiDrawList& ui) {
-        demo->Build(w.textures(), seconds, w.width(), w.height(), scene, ui);
-    });
+    return RunWindowed(engine, options,
+                       [demo](GameWindow& w, float seconds, SceneDrawList& scene, UiDrawList& ui) {
+                           demo->Build(w.textures(), seconds, w.width(), w.height(), scene, ui);
+                       });
 }
 
 int RunWindowed(engine::Engine& engine, const WindowOptions& options, const FrameSource& source) {
@@ -100,13 +104,16 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, const Fram
             if (e.type == SDL_QUIT) quit = true;
             if (e.type == SDL_KEYDOWN && !e.key.repeat) {
                 if (e.key.keysym.scancode == SDL_SCANCODE_F11) window->ToggleFullscreen();
-                if (e.key.keysym.scancode == SDL_SCANCODE_F3) window->overlayVisible = !window->overlayVisible;
+                if (e.key.keysym.scancode == SDL_SCANCODE_F3)
+                    window->overlayVisible = !window->overlayVisible;
             }
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window->RefreshSize();
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                window->RefreshSize();
             input.Handle(e, window->width(), window->height());
         }
         if (gStopSignal != 0) {
-            engine::Debug::Log(gStopSignal == SIGINT ? "Interrupted; saving and quitting" : "Terminated; saving and quitting");
+            engine::Debug::Log(gStopSignal == SIGINT ? "Interrupted; saving and quitting"
+                                                     : "Terminated; saving and quitting");
             quit = true;
         }
         if (quit) break;
@@ -132,8 +139,10 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, const Fram
 
         if (lastFrame > 0 && framesDrawn >= lastFrame) {
             if (screenshotRun) {
-                if (!WritePng(options.screenshotPath, window->ReadScreen())) exitCode = 2;
-                else engine::Debug::Log("Screenshot written: " + options.screenshotPath);
+                if (!WritePng(options.screenshotPath, window->ReadScreen()))
+                    exitCode = 2;
+                else
+                    engine::Debug::Log("Screenshot written: " + options.screenshotPath);
             }
             break;
         }

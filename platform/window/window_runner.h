@@ -15,7 +15,8 @@
 namespace platform {
 
 // Fills the frame's draw lists; `seconds` is the engine's unscaled time.
-using FrameSource = std::function<void(GameWindow& window, float seconds, SceneDrawList& scene, UiDrawList& ui)>;
+using FrameSource =
+    std::function<void(GameWindow& window, float seconds, SceneDrawList& scene, UiDrawList& ui)>;
 
 // Exit codes: 0 after a normal quit, 1 when the window could not open, 2 when the screenshot could
 // not be written.

@@ -56,7 +56,8 @@ TEST(AudioMixer, PitchAndSampleRateSetTheReadSpeed) {
         float pitch;
         double framesPerOutputFrame;
     };
-    const Case cases[] = {{48000, 1, 1}, {48000, 2, 2}, {24000, 1, 0.5}, {44100, 0.5f, 44100.0 / 48000 / 2}, {48000, 0, 0}};
+    const Case cases[] = {
+        {48000, 1, 1}, {48000, 2, 2}, {24000, 1, 0.5}, {44100, 0.5f, 44100.0 / 48000 / 2}, {48000, 0, 0}};
     for (const Case& c : cases) {
         AudioMixer mixer;
         VoiceSettings s;
@@ -64,7 +65,8 @@ TEST(AudioMixer, PitchAndSampleRateSetTheReadSpeed) {
         VoiceId id = mixer.Play(Ramp(10000, c.rate), s);
         std::vector<float> out(2 * 480);
         mixer.Mix(out.data(), 480);
-        EXPECT_NEAR(mixer.Position(id) * c.rate, 480 * c.framesPerOutputFrame, 1e-4) << c.rate << " x" << c.pitch;
+        EXPECT_NEAR(mixer.Position(id) * c.rate, 480 * c.framesPerOutputFrame, 1e-4)
+            << c.rate << " x" << c.pitch;
         // Linear interpolation: the value read at output frame 100 is the ramp at 100 * speed.
         EXPECT_NEAR(out[200], 100 * c.framesPerOutputFrame / 1000.0, 1e-4) << c.rate << " x" << c.pitch;
     }

@@ -15,8 +15,8 @@
 #include "engine/core/engine.h"
 #include "engine/save/save_database.h"
 #include "platform/window/demo_scene.h"
-#include "platform/window/window_runner.h"
 #include "platform/window/game_window.h"
+#include "platform/window/window_runner.h"
 
 namespace platform {
 namespace {
@@ -34,15 +34,21 @@ protected:
     // Pixels in `r` brighter than `level` on every channel (the white text on a dark panel).
     static int BrightPixels(const RgbaImage& img, const engine::Rect& r, int level = 170) {
         int n = 0;
-        for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(img.height, static_cast<int>(r.yMax())); ++y)
-            for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(img.width, static_cast<int>(r.xMax())); ++x) {
-                const uint8_t* p = &img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4];
+        for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(img.height, static_cast<int>(r.yMax()));
+             ++y)
+            for (int x = std::max(0, static_cast<int>(r.x));
+                 x < std::min(img.width, static_cast<int>(r.xMax())); ++x) {
+                const uint8_t* p = &img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(img.width) +
+                                                static_cast<size_t>(x)) *
+                                               4];
                 if (p[0] > level && p[1] > level && p[2] > level) ++n;
             }
         return n;
     }
     static const uint8_t* At(const RgbaImage& img, float x, float y) {
-        return &img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4];
+        return &img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(img.width) +
+                            static_cast<size_t>(x)) *
+                           4];
     }
     std::unique_ptr<GameWindow> window_;
 };
@@ -69,8 +75,8 @@ TEST_F(WindowSmoke, DemoSceneShowsLitPrimitivesUiAndFourLanguages) {
     // Not blank: many distinct colours (sky gradient, shading, fog, text edges).
     std::set<uint32_t> colours;
     for (size_t i = 0; i < shot.pixels.size(); i += 4 * 7)
-        colours.insert(static_cast<uint32_t>(shot.pixels[i]) << 16 | static_cast<uint32_t>(shot.pixels[i + 1]) << 8 |
-                       shot.pixels[i + 2]);
+        colours.insert(static_cast<uint32_t>(shot.pixels[i]) << 16 |
+                       static_cast<uint32_t>(shot.pixels[i + 1]) << 8 | shot.pixels[i + 2]);
     EXPECT_GT(colours.size(), 500u);
 
     // Each language's line holds ink, and the Arabic line sits at the right of its box.
@@ -120,7 +126,8 @@ TEST_F(WindowSmoke, CubeFacesLookTheWayTheyAreNamed) {
     for (const RgbaImage& f : faces) ASSERT_EQ(f.width, 32);
     EXPECT_GT(redness(faces[0]), 150);   // +X sees red
     EXPECT_LT(redness(faces[2]), -150);  // +Y sees blue
-    for (int i : {1, 3, 4, 5}) EXPECT_LT(std::abs(redness(faces[static_cast<size_t>(i)])), 20) << "face " << i;
+    for (int i : {1, 3, 4, 5})
+        EXPECT_LT(std::abs(redness(faces[static_cast<size_t>(i)])), 20) << "face " << i;
 }
 
 // The runner's two ways out: the screenshot run stops after its frame, and a SIGTERM in the middle
