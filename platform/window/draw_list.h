@@ -115,6 +115,10 @@ struct UiImage {
     // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial360: 0 bottom, 1 right, 2 top, 3 left.
     int fillOrigin = 0;
     bool clockwise = true;  // radial fills
+    // When not empty, drawn instead of the rect (and of any fill): a convex polygon as a triangle fan
+    // from its first point, in fractions of the rect ((0, 0) its top-left corner). The UI model's
+    // filled images hand theirs over this way.
+    std::vector<engine::Vector2> polygon;
 };
 
 struct UiText {
@@ -126,6 +130,9 @@ struct UiText {
     TextAlign align = TextAlign::Left;
     TextVAlign valign = TextVAlign::Top;
     bool wrap = true;
+    float lineSpacing = 1;
+    TextDirection direction = TextDirection::Auto;
+    int minSize = 0;      // > 0: shrink down to this size until the text fits the rect ("best fit")
     int caretIndex = -1;  // a character index to draw an input field's caret before; -1 none
 };
 

@@ -210,7 +210,8 @@ float TextShaper::ShapeRange(const std::vector<uint32_t>& text, int contextBegin
 }
 
 void TextShaper::LayoutParagraph(const std::vector<uint32_t>& text, int begin, int end, int pixelSize,
-                                 FontWeight weight, float maxWidth, TextLayout& out) {
+                                 FontWeight weight, float maxWidth, TextDirection direction,
+                                 TextLayout& out) {
     const int n = end - begin;
     if (n <= 0) {
         ShapedLine empty;
@@ -225,7 +226,9 @@ void TextShaper::LayoutParagraph(const std::vector<uint32_t>& text, int begin, i
     std::vector<FriBidiLevel> levels(static_cast<size_t>(n), 0);
     fribidi_get_bidi_types(chars.data(), n, types.data());
     fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
-    FriBidiParType base = FRIBIDI_PAR_ON;
+    FriBidiParType base = direction == TextDirection::LeftToRight   ? FRIBIDI_PAR_LTR
+                          : direction == TextDirection::RightToLeft ? FRIBIDI_PAR_RTL
+                                                                    : FRIBIDI_PAR_ON;
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data()) == 0) {
         std::fill(levels.begin(), levels.end(), 0);
         base = FRIBIDI_PAR_LTR;
@@ -365,13 +368,18 @@ void TextShaper::LayoutParagraph(const std::vector<uint32_t>& text, int begin, i
 }
 
 std::shared_ptr<const TextLayout> TextShaper::Layout(std::string_view utf8, int pixelSize, FontWeight weight,
-                                                     float maxWidth) {
+                                                     float maxWidth, float lineSpacing,
+                                                     TextDirection direction) {
+    lineSpacing = std::clamp(lineSpacing, 0.1f, 10.0f);
     pixelSize = std::clamp(pixelSize, 1, 512);
     std::string key(utf8);
     key.push_back('\0');
     key += std::to_string(pixelSize);
     key.push_back(weight == FontWeight::Bold ? 'b' : 'r');
     key += std::to_string(maxWidth > 0 ? static_cast<int>(maxWidth * 4) : 0);
+    key.push_back('/');
+    key += std::to_string(static_cast<int>(lineSpacing * 100));
+    key.push_back(static_cast<char>('0' + static_cast<int>(direction)));
     if (auto it = cache_.find(key); it != cache_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
         return it->second->layout;
@@ -387,7 +395,8 @@ std::shared_ptr<const TextLayout> TextShaper::Layout(std::string_view utf8, int 
         float scale = static_cast<float>(pixelSize) / latin.unitsPerEm;
         layout->ascender = static_cast<float>(ext.ascender) * scale;
         layout->descender = -static_cast<float>(ext.descender) * scale;
-        layout->lineHeight = layout->ascender + layout->descender + static_cast<float>(ext.line_gap) * scale;
+        layout->lineHeight =
+            (layout->ascender + layout->descender + static_cast<float>(ext.line_gap) * scale) * lineSpacing;
 
         std::u32string decoded = DecodeUtf8(utf8);
         std::vector<uint32_t> text(decoded.begin(), decoded.end());
@@ -396,7 +405,7 @@ std::shared_ptr<const TextLayout> TextShaper::Layout(std::string_view utf8, int 
             if (i == static_cast<int>(text.size()) || text[static_cast<size_t>(i)] == '\n') {
                 int e = i;
                 if (e > start && text[static_cast<size_t>(e - 1)] == '\r') --e;
-                LayoutParagraph(text, start, e, pixelSize, weight, maxWidth, *layout);
+                LayoutParagraph(text, start, e, pixelSize, weight, maxWidth, direction, *layout);
                 start = i + 1;
             }
         }

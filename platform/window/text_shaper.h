@@ -60,6 +60,9 @@ struct GlyphBitmap {
 };
 
 enum class FontWeight { Regular, Bold };
+// A paragraph's base direction: from its first strong character (Auto), or forced (a label known to
+// be Arabic reads right to left even when it starts with a number).
+enum class TextDirection { Auto, LeftToRight, RightToLeft };
 
 class TextShaper {
 public:
@@ -76,8 +79,11 @@ public:
 
     // Lays out `utf8` at `pixelSize` (the em size in pixels). maxWidth > 0 wraps lines at word
     // boundaries (or between clusters for a word longer than the line); '\n' always breaks.
+    // lineSpacing scales the distance between baselines.
     std::shared_ptr<const TextLayout> Layout(std::string_view utf8, int pixelSize,
-                                             FontWeight weight = FontWeight::Regular, float maxWidth = 0);
+                                             FontWeight weight = FontWeight::Regular, float maxWidth = 0,
+                                             float lineSpacing = 1,
+                                             TextDirection direction = TextDirection::Auto);
 
     // Shapes one run of text as a single script and direction in the face chosen for its first
     // strong character, without line breaking: what the tests compare against the font's tables.
@@ -112,7 +118,7 @@ private:
     void LoadFace(const std::string& path, const std::string& name);
     uint16_t FaceFor(Script script, FontWeight weight, uint32_t codepoint) const;
     void LayoutParagraph(const std::vector<uint32_t>& text, int begin, int end, int pixelSize,
-                         FontWeight weight, float maxWidth, TextLayout& out);
+                         FontWeight weight, float maxWidth, TextDirection direction, TextLayout& out);
     // Shapes text[start, end) as one run; glyphs come out in visual order with x from 0.
     float ShapeRange(const std::vector<uint32_t>& text, int contextBegin, int contextEnd, const Run& run,
                      int pixelSize, std::vector<ShapedGlyph>& out);

@@ -133,13 +133,23 @@ void UiRenderer::AddImage(const UiImage& im) {
     }
     // A plain rect needs no texture at all, so it never breaks a batch.
     const float mode = im.texture == 0 ? 2.0f : 0.0f;
+    auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
+    if (!im.polygon.empty()) {
+        auto vertex = [&](const engine::Vector2& p) {
+            return Vertex{r.x + p.x * r.width, r.y + p.y * r.height, lerp(u0, u1, p.x),
+                          lerp(v0, v1, p.y),   im.color.r,           im.color.g,
+                          im.color.b,          im.color.a,           mode};
+        };
+        for (size_t i = 1; i + 1 < im.polygon.size(); ++i)
+            Triangle(vertex(im.polygon[0]), vertex(im.polygon[i]), vertex(im.polygon[i + 1]));
+        return;
+    }
     float amount = std::clamp(im.fillAmount, 0.0f, 1.0f);
     if (im.fill == FillMethod::None || amount >= 1.0f) {
         Quad(r.x, r.y, r.x + r.width, r.y + r.height, u0, v0, u1, v1, im.color, mode);
         return;
     }
     if (amount <= 0) return;
-    auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
     if (im.fill == FillMethod::Horizontal) {
         if (im.fillOrigin == 1) {  // from the right
             float x = r.x + r.width * (1 - amount);
@@ -189,7 +199,15 @@ void UiRenderer::AddImage(const UiImage& im) {
 
 void UiRenderer::AddText(const UiText& t) {
     if (t.text.empty() && t.caretIndex < 0) return;
-    auto layout = shaper_.Layout(t.text, t.size, t.weight, t.wrap ? t.rect.width : 0);
+    const float wrapWidth = t.wrap ? t.rect.width : 0;
+    int size = t.size;
+    auto layout = shaper_.Layout(t.text, size, t.weight, wrapWidth, t.lineSpacing, t.direction);
+    // Best fit: step down until the text fits the rect (both ways) or the smallest size is reached.
+    while (t.minSize > 0 && size > t.minSize &&
+           (layout->height() > t.rect.height || layout->width > t.rect.width + 0.5f)) {
+        size = std::max(t.minSize, size - std::max(1, size / 10));
+        layout = shaper_.Layout(t.text, size, t.weight, wrapWidth, t.lineSpacing, t.direction);
+    }
     float y0 = t.rect.y;
     if (t.valign == TextVAlign::Middle)
         y0 += (t.rect.height - layout->height()) * 0.5f;
@@ -204,7 +222,7 @@ void UiRenderer::AddText(const UiText& t) {
             x0 += t.rect.width - line.width;
         float baseline = std::round(y0 + layout->ascender + layout->lineHeight * static_cast<float>(li));
         for (const ShapedGlyph& g : line.glyphs) {
-            GlyphAtlas::Entry e = atlas_.Get(shaper_, g.face, g.glyph, t.size);
+            GlyphAtlas::Entry e = atlas_.Get(shaper_, g.face, g.glyph, size);
             if (e.width <= 0 || e.height <= 0) continue;
             float gx = std::round(x0 + g.x) + static_cast<float>(e.left);
             float gy = std::round(baseline + g.y) - static_cast<float>(e.top);

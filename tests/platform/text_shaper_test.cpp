@@ -128,6 +128,24 @@ TEST_F(NotoShaper, MixedDirectionsKeepEachScriptsOrder) {
     EXPECT_EQ(r.back().cluster, 0u);
 }
 
+TEST_F(NotoShaper, ForcedDirectionAndLineSpacing) {
+    // "OK" then an Arabic word: on its own the paragraph is left to right (its first strong letter
+    // is Latin); forced right to left, the Arabic word comes first from the right, so leftmost.
+    const char* text = "OK \u0628\u064A\u062A";
+    auto natural = shaper_->Layout(text, 24);
+    auto forced = shaper_->Layout(text, 24, FontWeight::Regular, 0, 1, TextDirection::RightToLeft);
+    ASSERT_EQ(natural->lines.size(), 1u);
+    ASSERT_EQ(forced->lines.size(), 1u);
+    EXPECT_FALSE(natural->lines[0].rtl);
+    EXPECT_TRUE(forced->lines[0].rtl);
+    EXPECT_EQ(natural->lines[0].glyphs.front().cluster, 0u);
+    EXPECT_EQ(forced->lines[0].glyphs.back().cluster, 1u);  // 'K' is now at the right end
+
+    auto spaced = shaper_->Layout("a\nb", 20, FontWeight::Regular, 0, 1.5f);
+    auto plain = shaper_->Layout("a\nb", 20);
+    EXPECT_FLOAT_EQ(spaced->lineHeight, plain->lineHeight * 1.5f);
+}
+
 TEST_F(NotoShaper, LinesWrapAtWordsAndBreakOnNewlines) {
     const char* text = "The quick brown fox jumps over the lazy dog";
     auto one = shaper_->Layout(text, 20);
