@@ -13,13 +13,14 @@ void Add(MeshData& m, glm::vec3 p, glm::vec3 n, glm::vec2 uv) {
 }
 
 // A quad from its corners bottom-left, bottom-right, top-right, top-left as a viewer in front sees
-// them; emitted clockwise for that viewer. Texture rows run top first, so v = 0 is the top edge.
+// them; emitted clockwise for that viewer. Textures are stored bottom row first, so v = 0 is the
+// bottom edge.
 void Quad(MeshData& m, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 n) {
     uint32_t base = static_cast<uint32_t>(m.vertices.size());
-    Add(m, a, n, {0, 1});
-    Add(m, b, n, {1, 1});
-    Add(m, c, n, {1, 0});
-    Add(m, d, n, {0, 0});
+    Add(m, a, n, {0, 0});
+    Add(m, b, n, {1, 0});
+    Add(m, c, n, {1, 1});
+    Add(m, d, n, {0, 1});
     for (uint32_t i : {0u, 2u, 1u, 0u, 3u, 2u}) m.indices.push_back(base + i);
 }
 

@@ -124,13 +124,9 @@ void UiRenderer::Quad(float x0, float y0, float x1, float y1, float u0, float v0
 void UiRenderer::AddImage(const UiImage& im) {
     const engine::Rect& r = im.rect;
     if (r.width <= 0 || r.height <= 0 || im.color.a <= 0) return;
+    // UI coordinates run from the top; textures are stored bottom row first.
     float u0 = im.uv.x, u1 = im.uv.x + im.uv.width;
-    float v0 = im.uv.y, v1 = im.uv.y + im.uv.height;
-    // A render texture's rows run bottom first.
-    if (im.texture != 0 && textures_.isRenderTexture(im.texture)) {
-        v0 = 1 - v0;
-        v1 = 1 - v1;
-    }
+    float v0 = 1 - im.uv.y, v1 = 1 - (im.uv.y + im.uv.height);
     // A plain rect needs no texture at all, so it never breaks a batch.
     const float mode = im.texture == 0 ? 2.0f : 0.0f;
     auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
