@@ -21,9 +21,12 @@ enum class PrimitiveMesh : uint8_t { Cube, Sphere, Cylinder, Capsule, Plane, Qua
 
 // Texture handles come from the renderer's texture store; 0 means "none" (plain white).
 using TextureId = uint32_t;
+// Handles of meshes uploaded to the scene renderer; 0 means "a built-in shape".
+using MeshHandle = uint32_t;
 
 struct MeshDraw {
     PrimitiveMesh mesh = PrimitiveMesh::Cube;
+    MeshHandle customMesh = 0;      // when set, drawn instead of `mesh`
     engine::Matrix4x4 model{1.0f};  // local to world
     engine::Color color = engine::Color::white();
     TextureId texture = 0;

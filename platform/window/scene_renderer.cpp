@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -201,38 +202,10 @@ SceneRenderer::SceneRenderer(TextureStore& textures) : textures_(textures) {
     if (lineProgram_) lineViewProj_ = glGetUniformLocation(lineProgram_, "uViewProj");
 
     glGenBuffers(1, &instanceVbo_);
-    for (size_t i = 0; i < meshes_.size(); ++i) {
-        MeshData data = BuildPrimitive(static_cast<PrimitiveMesh>(i / kPrimitiveDetailLevels),
-                                       static_cast<int>(i % kPrimitiveDetailLevels));
-        GpuMesh& m = meshes_[i];
-        m.indexCount = static_cast<GLsizei>(data.indices.size());
-        m.radius = data.boundingRadius;
-        glGenVertexArrays(1, &m.vao);
-        glBindVertexArray(m.vao);
-        glGenBuffers(1, &m.vbo);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                     data.vertices.data(), GL_STATIC_DRAW);
-        glGenBuffers(1, &m.ibo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        GLsizei stride = sizeof(MeshVertex);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-        for (GLuint a = 3; a <= 11; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribDivisor(a, 1);
-        }
-    }
+    meshes_.resize(kBuiltinMeshes);
+    for (size_t i = 0; i < kBuiltinMeshes; ++i)
+        Upload(meshes_[i], BuildPrimitive(static_cast<PrimitiveMesh>(i / kPrimitiveDetailLevels),
+                                          static_cast<int>(i % kPrimitiveDetailLevels)));
     glGenVertexArrays(1, &skyVao_);
     glGenVertexArrays(1, &lineVao_);
     glGenBuffers(1, &lineVbo_);
@@ -247,8 +220,75 @@ SceneRenderer::SceneRenderer(TextureStore& textures) : textures_(textures) {
     CheckGl("SceneRenderer()");
 }
 
+void SceneRenderer::Upload(GpuMesh& m, const MeshData& data) {
+    if (m.vao == 0) {
+        glGenVertexArrays(1, &m.vao);
+        glGenBuffers(1, &m.vbo);
+        glGenBuffers(1, &m.ibo);
+    }
+    m.indexCount = static_cast<GLsizei>(data.indices.size());
+    m.radius = data.boundingRadius;
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    GLsizei stride = sizeof(MeshVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    for (GLuint a = 3; a <= 11; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindVertexArray(0);
+}
+
+MeshHandle SceneRenderer::UploadMesh(const MeshData& data, MeshHandle replace) {
+    size_t slot = 0;
+    if (replace != 0 && kBuiltinMeshes + replace - 1 < meshes_.size() &&
+        meshes_[kBuiltinMeshes + replace - 1].vao) {
+        slot = kBuiltinMeshes + replace - 1;
+    } else {
+        slot = kBuiltinMeshes;
+        while (slot < meshes_.size() && meshes_[slot].vao != 0) ++slot;
+        if (slot == meshes_.size()) meshes_.emplace_back();
+    }
+    Upload(meshes_[slot], data);
+    return static_cast<MeshHandle>(slot - kBuiltinMeshes + 1);
+}
+
+void SceneRenderer::ReleaseMesh(MeshHandle handle) {
+    size_t slot = kBuiltinMeshes + handle - 1;
+    if (handle == 0 || slot >= meshes_.size() || meshes_[slot].vao == 0) return;
+    GpuMesh& m = meshes_[slot];
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+    m = GpuMesh{};
+}
+
+size_t SceneRenderer::SlotOf(const MeshDraw& d) const {
+    if (d.customMesh != 0) {
+        size_t slot = kBuiltinMeshes + d.customMesh - 1;
+        return slot < meshes_.size() && meshes_[slot].vao != 0 ? slot : SIZE_MAX;
+    }
+    if (d.mesh >= PrimitiveMesh::Count) return SIZE_MAX;
+    return static_cast<size_t>(d.mesh) * kPrimitiveDetailLevels;
+}
+
 SceneRenderer::~SceneRenderer() {
     for (GpuMesh& m : meshes_) {
+        if (m.vao == 0) continue;
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
@@ -339,14 +379,18 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
     size_t opaqueCount = 0;
     for (uint32_t i = 0; i < scene.meshes.size(); ++i) {
         const MeshDraw& d = scene.meshes[i];
-        if (d.mesh >= PrimitiveMesh::Count || d.layer < 0 || d.layer > 31 ||
-            !(camera.cullingMask & (1u << static_cast<unsigned>(d.layer)))) {
+        const size_t slot = SlotOf(d);
+        if (slot == SIZE_MAX) {
+            engine::Debug::LogOnce("mesh.unknown", engine::LogLevel::Warning,
+                                   "A mesh draw names no uploaded mesh; it is skipped");
             continue;
         }
+        if (d.layer < 0 || d.layer > 31 || !(camera.cullingMask & (1u << static_cast<unsigned>(d.layer))))
+            continue;
         glm::vec3 center(d.model[3]);
         float scale = std::max({glm::length(glm::vec3(d.model[0])), glm::length(glm::vec3(d.model[1])),
                                 glm::length(glm::vec3(d.model[2]))});
-        float radius = meshes_[static_cast<size_t>(d.mesh) * kPrimitiveDetailLevels].radius * scale;
+        float radius = meshes_[slot].radius * scale;
         float distance = glm::length(center - camera.position);
         bool visible = distance - radius <= cullDistance;
         for (size_t p = 0; visible && p < planes.size(); ++p)
@@ -357,8 +401,9 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
         }
         float pixels =
             camera.orthographic ? radius * pixelScale : radius * pixelScale / std::max(distance, 0.01f);
-        uint8_t detail = pixels < 24.0f ? 1 : 0;
-        visible_.push_back({i, detail, distance});
+        // Only the built-in shapes have a coarse version.
+        uint8_t detail = d.customMesh == 0 && pixels < 24.0f ? 1 : 0;
+        visible_.push_back({i, static_cast<uint32_t>(slot + detail), distance});
         if (d.color.a >= 0.999f) ++opaqueCount;
     }
     // Opaque first, grouped by (mesh, detail, texture) and near to far inside a group so the depth
@@ -369,8 +414,7 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
               [&](const Visible& a, const Visible& b) {
                   const MeshDraw& A = scene.meshes[a.index];
                   const MeshDraw& B = scene.meshes[b.index];
-                  if (A.mesh != B.mesh) return A.mesh < B.mesh;
-                  if (a.detail != b.detail) return a.detail < b.detail;
+                  if (a.slot != b.slot) return a.slot < b.slot;
                   if (A.texture != B.texture) return A.texture < B.texture;
                   return a.distance < b.distance;
               });
@@ -483,8 +527,7 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
         const MeshDraw& first = scene.meshes[head.index];
         size_t end = start + 1;
         const size_t limit = start < opaqueCount ? opaqueCount : visible_.size();
-        while (end < limit && scene.meshes[visible_[end].index].mesh == first.mesh &&
-               visible_[end].detail == head.detail &&
+        while (end < limit && visible_[end].slot == head.slot &&
                scene.meshes[visible_[end].index].texture == first.texture)
             ++end;
         if (start == opaqueCount) {
@@ -492,7 +535,7 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        const GpuMesh& m = meshes_[static_cast<size_t>(first.mesh) * kPrimitiveDetailLevels + head.detail];
+        const GpuMesh& m = meshes_[head.slot];
         glBindVertexArray(m.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         const char* base = reinterpret_cast<const char*>(start * sizeof(Instance));
@@ -507,7 +550,8 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
         glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, base + offsetof(Instance, params));
         glBindTexture(GL_TEXTURE_2D, textures_.texture(first.texture));
         // The plane and quad are seen from both sides (a road sign from behind).
-        bool twoSided = first.mesh == PrimitiveMesh::Plane || first.mesh == PrimitiveMesh::Quad;
+        bool twoSided = first.customMesh == 0 &&
+                        (first.mesh == PrimitiveMesh::Plane || first.mesh == PrimitiveMesh::Quad);
         if (twoSided) glDisable(GL_CULL_FACE);
         glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(end - start));

@@ -13,6 +13,7 @@
 
 #include "platform/window/draw_list.h"
 #include "platform/window/png_io.h"
+#include "platform/window/primitive_meshes.h"
 #include "platform/window/texture_store.h"
 
 namespace platform {
@@ -45,6 +46,10 @@ public:
     // from facing +Z), the -Y face with +Z up.
     std::array<RgbaImage, 6> RenderCubeFaces(const SceneDrawList& scene, const engine::Vector3& position,
                                              int faceSize, float nearClip, float farClip);
+    // Uploads a mesh of the game's own (a handle for MeshDraw::customMesh), or replaces the one
+    // `replace` names.
+    MeshHandle UploadMesh(const MeshData& data, MeshHandle replace = 0);
+    void ReleaseMesh(MeshHandle handle);
     void DrawDebugLines(const std::vector<DebugLine>& lines, const CameraView& camera, float aspect,
                         RenderStats& stats);
 
@@ -68,11 +73,16 @@ private:
     GLuint instanceVbo_ = 0;
     GLuint skyVao_ = 0;
     GLuint lineVao_ = 0, lineVbo_ = 0;
-    // [mesh * kPrimitiveDetailLevels + detail]
-    std::array<GpuMesh, static_cast<size_t>(PrimitiveMesh::Count) * 2> meshes_{};
+    static constexpr size_t kBuiltinMeshes =
+        static_cast<size_t>(PrimitiveMesh::Count) * kPrimitiveDetailLevels;
+    void Upload(GpuMesh& m, const MeshData& data);
+    // The slot of a draw's mesh (full detail), or SIZE_MAX when it names nothing.
+    size_t SlotOf(const MeshDraw& d) const;
+    // Built-in shapes first ([shape * kPrimitiveDetailLevels + detail]), then uploaded meshes.
+    std::vector<GpuMesh> meshes_;
     struct Visible {
         uint32_t index;
-        uint8_t detail;
+        uint32_t slot;  // with the level of detail chosen
         float distance;
     };
     std::vector<Visible> visible_;

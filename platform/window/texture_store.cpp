@@ -32,8 +32,8 @@ TextureId TextureStore::Create(const RgbaImage& image, bool repeat) {
     std::vector<uint8_t> flipped(image.pixels.size());
     const size_t row = static_cast<size_t>(image.width) * 4;
     for (int y = 0; y < image.height; ++y)
-        std::copy_n(image.pixels.begin() + static_cast<long>(static_cast<size_t>(image.height - 1 - y) * row), row,
-                    flipped.begin() + static_cast<long>(static_cast<size_t>(y) * row));
+        std::copy_n(image.pixels.begin() + static_cast<long>(static_cast<size_t>(image.height - 1 - y) * row),
+                    row, flipped.begin() + static_cast<long>(static_cast<size_t>(y) * row));
     return CreateBottomUp(image.width, image.height, flipped.data(), repeat, true);
 }
 

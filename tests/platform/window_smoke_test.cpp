@@ -16,6 +16,7 @@
 #include "engine/save/save_database.h"
 #include "platform/window/demo_scene.h"
 #include "platform/window/game_window.h"
+#include "platform/window/primitive_meshes.h"
 #include "platform/window/window_runner.h"
 
 namespace platform {
@@ -118,7 +119,13 @@ TEST_F(WindowSmoke, CubeFacesLookTheWayTheyAreNamed) {
     MeshDraw blue = red;
     blue.model = glm::translate(glm::mat4(1.0f), glm::vec3(0, 5, 0));
     blue.color = {0, 0, 1, 1};
-    scene.meshes = {red, blue};
+    // Behind (-Z), a mesh of the game's own, uploaded like a model would be.
+    MeshDraw green = red;
+    green.customMesh = window_->sceneRenderer().UploadMesh(BuildPrimitive(PrimitiveMesh::Sphere));
+    ASSERT_NE(green.customMesh, 0u);
+    green.model = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, -5));
+    green.color = {0, 1, 0, 1};
+    scene.meshes = {red, blue, green};
     auto faces = window_->sceneRenderer().RenderCubeFaces(scene, {0, 0, 0}, 32, 0.1f, 100);
     // The sky is grey there (black with its horizon glow), so look for a colour leaning one way.
     auto centre = [](const RgbaImage& img) { return &img.pixels[(16 * 32 + 16) * 4]; };
