@@ -132,17 +132,17 @@ int main(int argc, char** argv) {
 
     bool headless = o.headless || !o.script.empty();
 #ifdef HAULIER_HAS_WINDOW
-    if (!headless && !WindowAvailable()) {
+    if (!headless && !platform::WindowAvailable()) {
         std::fprintf(stderr, "haulier: no display found; running headless\n");
         headless = true;
     }
     if (!headless) {
-        WindowOptions w;
+        platform::WindowOptions w;
         w.fullscreen = o.fullscreen;
-        w.touchOverlay = o.touch;
+        w.touch = o.touch;
         w.screenshotPath = o.screenshot;
-        w.frames = o.frames;
-        return RunWindowed(engine, w);
+        if (o.frames > 0) w.screenshotFrame = o.frames;
+        return platform::RunWindowed(engine, w);
     }
 #else
     if (!headless) std::fprintf(stderr, "haulier: this build has no window; running headless\n");

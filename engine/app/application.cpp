@@ -2,13 +2,20 @@
 
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
+#include "engine/core/debug.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/save/save_database.h"
 
 namespace engine {
@@ -17,6 +24,7 @@ namespace {
 struct AppState {
     std::optional<SystemLanguage> language;
     std::optional<NetworkReachability> reachability;
+    Application::Launcher launcher;
 };
 
 AppState& State() {
@@ -83,6 +91,65 @@ void Application::SetTargetFrameRate(int fps) {
     if (Engine* e = Engine::current()) e->targetFrameRate = fps;
 }
 
-bool Application::isMobilePlatform() { return false; }
+bool Application::isMobilePlatform() { return Input::state().touchMode(); }
+
+namespace {
+
+// posix_spawnp with an argument vector: the link is one argv entry, so no shell ever parses it.
+bool SpawnDetached(const std::vector<std::string>& args) {
+    if (args.empty()) return false;
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), ::environ);
+    if (rc != 0) {
+        Debug::LogWarning("OpenURL: could not start " + args[0] + " (error " + std::to_string(rc) + ")");
+        return false;
+    }
+    // Reap the launcher when it exits so no zombie is left; xdg-open itself returns quickly.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
+}
+
+bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+bool Application::IsOpenableUrl(std::string_view url) {
+    size_t rest;
+    if (StartsWithNoCase(url, "https://")) rest = 8;
+    else if (StartsWithNoCase(url, "http://")) rest = 7;
+    else return false;
+    if (!utf8::Valid(url)) return false;
+    for (char c : url) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7F) return false;
+    }
+    // A host must follow the scheme: "https://" alone, or "https:///path", opens nothing sensible.
+    return rest < url.size() && url[rest] != '/' && url[rest] != '?' && url[rest] != '#';
+}
+
+bool Application::OpenURL(const std::string& url) {
+    if (!IsOpenableUrl(url)) {
+        // The link itself goes last and unformatted: it may be anything a scene holds.
+        Debug::LogWarning("OpenURL: refused a link that is not http or https: " + url);
+        return false;
+    }
+    const Launcher& launcher = State().launcher;
+    std::vector<std::string> argv{"xdg-open", url};
+    return launcher ? launcher(argv) : SpawnDetached(argv);
+}
+
+void Application::SetUrlLauncher(Launcher launcher) { State().launcher = std::move(launcher); }
 
 }  // namespace engine

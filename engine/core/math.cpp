@@ -255,6 +255,31 @@ bool Rect::Overlaps(const Rect& o) const {
     return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax();
 }
 
+Ray::Ray(const Vector3& o, const Vector3& d) : origin(o), direction(vec3::Normalized(d)) {
+    if (vec3::SqrMagnitude(direction) == 0.0f) direction = vec3::forward;
+}
+
+void Bounds::SetMinMax(const Vector3& lo, const Vector3& hi) {
+    center = (lo + hi) * 0.5f;
+    extents = (hi - lo) * 0.5f;
+}
+
+void Bounds::Encapsulate(const Vector3& point) { SetMinMax(glm::min(min(), point), glm::max(max(), point)); }
+
+void Bounds::Encapsulate(const Bounds& other) {
+    SetMinMax(glm::min(min(), other.min()), glm::max(max(), other.max()));
+}
+
+bool Bounds::Contains(const Vector3& p) const {
+    Vector3 lo = min(), hi = max();
+    return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
+}
+
+bool Bounds::Intersects(const Bounds& o) const {
+    Vector3 a0 = min(), a1 = max(), b0 = o.min(), b1 = o.max();
+    return a0.x <= b1.x && a1.x >= b0.x && a0.y <= b1.y && a1.y >= b0.y && a0.z <= b1.z && a1.z >= b0.z;
+}
+
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
     std::stable_sort(keys_.begin(), keys_.end(),
                      [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });

@@ -131,6 +131,32 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// A half-line from `origin` along `direction` (kept unit length). Cameras make them from screen
+// points; physics casts them.
+struct Ray {
+    Vector3 origin{0.0f};
+    Vector3 direction{0, 0, 1};
+    Ray() = default;
+    Ray(const Vector3& o, const Vector3& d);
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+// Axis-aligned box in world units (metres), by centre and half-size.
+struct Bounds {
+    Vector3 center{0.0f};
+    Vector3 extents{0.0f};
+    Bounds() = default;
+    Bounds(const Vector3& c, const Vector3& size) : center(c), extents(size * 0.5f) {}
+    Vector3 size() const { return extents * 2.0f; }
+    Vector3 min() const { return center - extents; }
+    Vector3 max() const { return center + extents; }
+    void SetMinMax(const Vector3& lo, const Vector3& hi);
+    void Encapsulate(const Vector3& point);
+    void Encapsulate(const Bounds& other);
+    bool Contains(const Vector3& point) const;
+    bool Intersects(const Bounds& other) const;
+};
+
 struct Keyframe {
     float time = 0;
     float value = 0;
