@@ -1,6 +1,5 @@
 #include "platform/window/device_mixer.h"
 
-#ifdef HAULIER_WINDOW_HAS_MEDIA
 namespace platform {
 
 std::unique_ptr<DeviceMixer> DeviceMixer::Open() {
@@ -18,4 +17,3 @@ DeviceMixer::~DeviceMixer() {
 }
 
 }  // namespace platform
-#endif

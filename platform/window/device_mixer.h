@@ -5,7 +5,6 @@
 // is no device, and the engine keeps its silent mixer (whose clock runs the same way).
 #include "platform/window/engine_bridge.h"
 
-#ifdef HAULIER_WINDOW_HAS_MEDIA
 #include <memory>
 
 #include "engine/audio/audio_mixer.h"
@@ -37,4 +36,3 @@ private:
 };
 
 }  // namespace platform
-#endif

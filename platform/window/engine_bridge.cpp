@@ -1,6 +1,5 @@
 #include "platform/window/engine_bridge.h"
 
-#ifdef HAULIER_WINDOW_HAS_MEDIA
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -22,9 +21,8 @@
 #include "engine/ui/gui.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_draw_list.h"
-#if __has_include("engine/physics/physics_world.h")
+#ifdef HAULIER_WINDOW_HAS_PHYSICS
 #include "engine/physics/physics_world.h"
-#define HAULIER_WINDOW_HAS_PHYSICS 1
 #endif
 
 namespace platform {
@@ -488,4 +486,3 @@ bool EngineBridge::RenderToCubemap(const engine::Camera& camera, engine::Cubemap
 }
 
 }  // namespace platform
-#endif

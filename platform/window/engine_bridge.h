@@ -1,19 +1,13 @@
 #pragma once
 // EngineBridge: the thin adapter between the engine's model and the window backend. Once a frame
-// (from the engine's render step) it reads every enabled camera, mesh renderer and light, the render
+// (after the engine's tick, when the frame's objects and UI layout are settled) it reads every enabled camera, mesh renderer and light, the render
 // settings (fog, sky, ambient), the UI draw list of the canvases and the immediate-mode labels, and
 // the physics shapes into the backend's draw lists; it uploads engine textures and meshes when their
 // version changes and lets them go when the engine drops them. It is also the engine's RenderDevice
-// (a camera rendered into a render texture or a cube map on demand, pixels read back), applies the
-// cursor lock and keeps Screen's size in step with the window.
+// (a camera rendered into a render texture or a cube map on demand, pixels read back) and keeps
+// Screen's size in step with the window.
 //
-// Built only when the engine's media model exists; the runner then draws the demo scene only for a
-// frame with no camera and no UI at all.
-#if __has_include("engine/render/render_model.h")
-#define HAULIER_WINDOW_HAS_MEDIA 1
-#endif
-
-#ifdef HAULIER_WINDOW_HAS_MEDIA
+// The runner draws the demo scene instead for a frame with no camera and no UI at all.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -78,4 +72,3 @@ private:
 };
 
 }  // namespace platform
-#endif

@@ -59,9 +59,7 @@ std::optional<KeyCode> KeyFromScancode(SDL_Scancode code) {
 SdlInput::SdlInput(SDL_Window* window, bool touchOverlay) : window_(window), touchOverlay_(touchOverlay) {
     // With the overlay on a desktop, SDL turns the mouse into a finger as well.
     if (touchOverlay) SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
-#ifdef HAULIER_WINDOW_HAS_MEDIA
     if (touchOverlay) engine::Input::state().SetTouchMode(true);
-#endif
 }
 
 float SdlInput::ScaleX() const {
@@ -93,7 +91,6 @@ int SdlInput::FingerSlot(SDL_FingerID id, bool create) {
 }
 
 void SdlInput::ApplyCursor() {
-#ifdef HAULIER_WINDOW_HAS_MEDIA
     const engine::InputState& in = engine::Input::state();
     bool wantRelative = in.cursorLockState() == engine::CursorLockMode::Locked && !in.touchMode();
     if (wantRelative != relative_) {
@@ -107,7 +104,6 @@ void SdlInput::ApplyCursor() {
     }
     SDL_SetWindowGrab(window_,
                       in.cursorLockState() == engine::CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
-#endif
 }
 
 void SdlInput::Handle(const SDL_Event& e) {
@@ -120,12 +116,10 @@ void SdlInput::Handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) {
-#ifdef HAULIER_WINDOW_HAS_MEDIA
                 // Held Backspace and Return repeat as text (their first press adds itself).
                 if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE)
                     in.AddText("\b");
                 if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_RETURN) in.AddText("\n");
-#endif
                 break;
             }
             if (auto k = KeyFromScancode(e.key.keysym.scancode)) in.SetKey(*k, e.type == SDL_KEYDOWN);
@@ -139,18 +133,12 @@ void SdlInput::Handle(const SDL_Event& e) {
                     : e.button.button == SDL_BUTTON_MIDDLE ? 2
                                                            : -1;
             if (b < 0) break;
-#ifdef HAULIER_WINDOW_HAS_MEDIA
             if (!relative_)
                 in.SetMousePosition({static_cast<float>(e.button.x) * ScaleX(),
                                      height - static_cast<float>(e.button.y) * ScaleY()});
             in.SetMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
-#else
-            in.SetKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + b),
-                      e.type == SDL_MOUSEBUTTONDOWN);
-#endif
             break;
         }
-#ifdef HAULIER_WINDOW_HAS_MEDIA
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             if (relative_) {
@@ -190,21 +178,12 @@ void SdlInput::Handle(const SDL_Event& e) {
             }
             break;
         }
-#else
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            sawTouch_ = true;
-            break;
-#endif
         case SDL_WINDOWEVENT:
             // Keys held while the window loses focus would otherwise stay down forever.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 in.ReleaseAll();
-#ifdef HAULIER_WINDOW_HAS_MEDIA
                 for (const auto& [id, slot] : fingers_) in.TouchCancel(slot);
                 fingers_.clear();
-#endif
             }
             break;
         default:

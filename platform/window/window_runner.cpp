@@ -13,10 +13,8 @@
 #include "platform/window/device_mixer.h"
 #include "platform/window/engine_bridge.h"
 #include "platform/window/sdl_input.h"
-#ifdef HAULIER_WINDOW_HAS_MEDIA
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
-#endif
 
 namespace platform {
 
@@ -72,7 +70,6 @@ std::shared_ptr<PcmBuffer> DemoHum(int rate) {
 class RunSound {
 public:
     RunSound(engine::Engine& engine, bool open) {
-#ifdef HAULIER_WINDOW_HAS_MEDIA
         (void)engine;
         system_ = engine::AudioSystem::current();
         if (system_ && open) {
@@ -82,16 +79,11 @@ public:
             }
         }
         if (system_) return;
-#else
-        (void)engine;
-#endif
         own_ = std::make_unique<AudioDevice>(mixer_, open);
     }
     ~RunSound() {
-#ifdef HAULIER_WINDOW_HAS_MEDIA
         // The engine outlives the window: hand it back a mixer that needs no device.
         if (device_) system_->SetMixer(std::make_unique<engine::SilentMixer>());
-#endif
     }
     RunSound(const RunSound&) = delete;
     RunSound& operator=(const RunSound&) = delete;
@@ -99,7 +91,6 @@ public:
     void SetDemoHum(bool on) {
         if (on == humOn_) return;
         humOn_ = on;
-#ifdef HAULIER_WINDOW_HAS_MEDIA
         if (system_) {
             if (!device_) return;
             if (on) {
@@ -117,7 +108,6 @@ public:
             }
             return;
         }
-#endif
         if (on) {
             VoiceSettings hum;
             hum.loop = true;
@@ -137,11 +127,9 @@ private:
     std::unique_ptr<AudioDevice> own_;
     uint64_t humVoice_ = 0;
     bool humOn_ = false;
-#ifdef HAULIER_WINDOW_HAS_MEDIA
     engine::AudioSystem* system_ = nullptr;
     DeviceMixer* device_ = nullptr;  // owned by the audio system while installed
     std::shared_ptr<const engine::AudioClip> humClip_;
-#endif
 };
 
 }  // namespace
@@ -158,16 +146,14 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, const Fram
     // Without a source of its own the run shows the engine's model, or the demo scene when the model
     // has nothing to show. Declared after the window, so it lets go of its GL objects first.
     DemoScene demo;
-#ifdef HAULIER_WINDOW_HAS_MEDIA
     std::unique_ptr<EngineBridge> bridge;
     if (!source) bridge = std::make_unique<EngineBridge>(*window);
-#endif
 
-    SdlInput input(window->sdlWindow(), options.touchOverlay);
+    SdlInput input(window->sdlWindow(), options.touch);
     SceneDrawList scene;
     UiDrawList ui;
     const bool screenshotRun = !options.screenshotPath.empty();
-    const int lastFrame = options.frames > 0 ? options.frames : (screenshotRun ? 1 : -1);
+    const int lastFrame = screenshotRun ? std::max(1, options.screenshotFrame) : options.frames;
     int exitCode = 0;
     int framesDrawn = 0;
     using Clock = std::chrono::steady_clock;
@@ -212,9 +198,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, const Fram
             source(*window, seconds, scene, ui);
         } else {
             bool model = false;
-#ifdef HAULIER_WINDOW_HAS_MEDIA
             model = bridge->Collect(seconds, scene, ui);
-#endif
             if (!model) demo.Build(window->textures(), seconds, window->width(), window->height(), scene, ui);
             sound.SetDemoHum(!model);
         }

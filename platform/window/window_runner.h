@@ -5,8 +5,8 @@
 // engine's targetFrameRate. Quits on the window's close button, Application::Quit, SIGINT or
 // SIGTERM, always flushing the save first.
 //
-// With --frames N it stops after N frames. With --screenshot FILE it steps a fixed 1/60 s per frame
-// (so the picture does not depend on the machine's speed) and writes the last frame as PNG.
+// With a screenshot path it steps a fixed 1/60 s per frame (so the picture does not depend on the
+// machine's speed), writes frame `screenshotFrame` as PNG and quits.
 #include <functional>
 
 #include "engine/core/engine.h"

@@ -163,7 +163,7 @@ TEST(WindowRunner, ScreenshotRunAndSignalQuitFlushTheSave) {
         WindowOptions options;
         options.hidden = true;
         options.screenshotPath = (dir / "shot.png").string();
-        options.frames = 4;
+        options.screenshotFrame = 4;
         ASSERT_EQ(RunWindowed(engine, options), 0);
         EXPECT_EQ(probe->frames, 4);
         RgbaImage shot = ReadPng(options.screenshotPath);
