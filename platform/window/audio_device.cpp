@@ -2,18 +2,24 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "engine/core/debug.h"
 
 namespace platform {
 
-AudioDevice::AudioDevice(AudioMixer& mixer) : mixer_(mixer) {
+AudioDevice::AudioDevice(AudioMixer& mixer, bool open)
+    : AudioDevice([&mixer](float* out, int frames) { mixer.Mix(out, frames); }, mixer.outputRate(), open) {}
+
+AudioDevice::AudioDevice(Pull pull, int rate, bool open) : pull_(std::move(pull)) {
+    if (!open || !pull_) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::Debug::Log(std::string("No audio device (") + SDL_GetError() + "); sound is silent");
         return;
     }
     ownsSubsystem_ = true;
     SDL_AudioSpec want{};
-    want.freq = mixer.outputRate();
+    want.freq = rate;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
     want.samples = 1024;
@@ -30,17 +36,16 @@ AudioDevice::AudioDevice(AudioMixer& mixer) : mixer_(mixer) {
 }
 
 AudioDevice::~AudioDevice() {
+    // Closing waits for a running callback, so the pull function is never called after this.
     if (device_ != 0) SDL_CloseAudioDevice(device_);
     if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioDevice::Callback(void* user, uint8_t* stream, int bytes) {
     auto* self = static_cast<AudioDevice*>(user);
-    self->mixer_.Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
-}
-
-void AudioDevice::Pump(double frameSeconds) {
-    if (silent()) mixer_.Advance(frameSeconds);
+    const int frames = bytes / static_cast<int>(2 * sizeof(float));
+    std::memset(stream, 0, static_cast<size_t>(bytes));
+    self->pull_(reinterpret_cast<float*>(stream), frames);
 }
 
 }  // namespace platform

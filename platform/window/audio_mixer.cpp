@@ -7,7 +7,8 @@ namespace platform {
 
 AudioMixer::AudioMixer(int outputRate) : outputRate_(outputRate > 0 ? outputRate : 48000) {}
 
-VoiceId AudioMixer::Play(std::shared_ptr<const PcmBuffer> buffer, const VoiceSettings& settings, double start) {
+VoiceId AudioMixer::Play(std::shared_ptr<const PcmBuffer> buffer, const VoiceSettings& settings,
+                         double start) {
     if (!buffer || buffer->channels < 1 || buffer->channels > 2 || buffer->sampleRate <= 0 ||
         buffer->frameCount() == 0) {
         return 0;
@@ -134,7 +135,8 @@ void AudioMixer::Advance(double seconds) {
         double step = std::max(0.0f, v.settings.pitch) * v.buffer->sampleRate;
         v.position += step * seconds;
         int count = v.buffer->frameCount();
-        if (v.settings.loop && v.position >= count) v.position = std::fmod(v.position, static_cast<double>(count));
+        if (v.settings.loop && v.position >= count)
+            v.position = std::fmod(v.position, static_cast<double>(count));
     }
     voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
                                  [](const Voice& v) {

@@ -16,10 +16,12 @@ namespace platform {
 // Sampled sound, interleaved, -1..1.
 struct PcmBuffer {
     std::vector<float> samples;
-    int channels = 1;         // 1 or 2
-    int sampleRate = 44100;   // frames per second
+    int channels = 1;        // 1 or 2
+    int sampleRate = 44100;  // frames per second
     int frameCount() const { return channels > 0 ? static_cast<int>(samples.size()) / channels : 0; }
-    double lengthSeconds() const { return sampleRate > 0 ? static_cast<double>(frameCount()) / sampleRate : 0.0; }
+    double lengthSeconds() const {
+        return sampleRate > 0 ? static_cast<double>(frameCount()) / sampleRate : 0.0;
+    }
 };
 
 using VoiceId = uint64_t;
@@ -37,7 +39,8 @@ public:
     explicit AudioMixer(int outputRate = 48000);
 
     // Starts a voice at `startSeconds` into the buffer. 0 for an empty or unusable buffer.
-    VoiceId Play(std::shared_ptr<const PcmBuffer> buffer, const VoiceSettings& settings, double startSeconds = 0);
+    VoiceId Play(std::shared_ptr<const PcmBuffer> buffer, const VoiceSettings& settings,
+                 double startSeconds = 0);
     void Stop(VoiceId id);
     void StopAll();
     // Changes a playing voice; false when it has already finished or never existed.

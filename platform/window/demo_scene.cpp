@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 
 engine::Matrix4x4 Pose(const engine::Vector3& p, const engine::Vector3& eulerDegrees = {0, 0, 0},
-               const engine::Vector3& scale = {1, 1, 1}) {
+                       const engine::Vector3& scale = {1, 1, 1}) {
     return glm::translate(glm::mat4(1.0f), p) * glm::mat4_cast(engine::quat::Euler(eulerDegrees)) *
            glm::scale(glm::mat4(1.0f), scale);
 }
@@ -29,12 +29,15 @@ const char* const DemoScene::kLines[4] = {
     "Y\u00FCk\u00FC \u0130stanbul'a teslim et: \u015Fof\u00F6r, da\u011F, \u0131\u015F\u0131k",
     "Deliver the cargo to the depot before dark",
     "\u0633\u0644\u0651\u0645 \u0627\u0644\u0634\u062D\u0646\u0629 \u0625\u0644\u0649 "
-    "\u0627\u0644\u0645\u0633\u062A\u0648\u062F\u0639 \u0642\u0628\u0644 \u0627\u0644\u0638\u0644\u0627\u0645",
+    "\u0627\u0644\u0645\u0633\u062A\u0648\u062F\u0639 \u0642\u0628\u0644 "
+    "\u0627\u0644\u0638\u0644\u0627\u0645",
     "\u0905\u0902\u0927\u0947\u0930\u093E \u0939\u094B\u0928\u0947 \u0938\u0947 \u092A\u0939\u0932\u0947 "
-    "\u092E\u093E\u0932 \u0917\u094B\u0926\u093E\u092E \u0924\u0915 \u092A\u0939\u0941\u0901\u091A\u093E\u090F\u0901",
+    "\u092E\u093E\u0932 \u0917\u094B\u0926\u093E\u092E \u0924\u0915 "
+    "\u092A\u0939\u0941\u0901\u091A\u093E\u090F\u0901",
 };
 
-DemoLayout DemoScene::Build(TextureStore& textures, float t, int w, int h, SceneDrawList& scene, UiDrawList& ui) {
+DemoLayout DemoScene::Build(TextureStore& textures, float t, int w, int h, SceneDrawList& scene,
+                            UiDrawList& ui) {
     if (checker_ == 0) {
         RgbaImage img;
         img.width = img.height = 64;
@@ -74,8 +77,8 @@ DemoLayout DemoScene::Build(TextureStore& textures, float t, int w, int h, Scene
     }
 
     // Far wider than the fog reaches, so the ground fades out instead of ending at an edge.
-    MeshDraw ground = Mesh(PrimitiveMesh::Plane, Pose({0, 0, 60}, {0, 0, 0}, {30, 1, 30}), {0.45f, 0.6f, 0.4f, 1},
-                           checker_);
+    MeshDraw ground = Mesh(PrimitiveMesh::Plane, Pose({0, 0, 60}, {0, 0, 0}, {30, 1, 30}),
+                           {0.45f, 0.6f, 0.4f, 1}, checker_);
     ground.textureScale = {60, 60};
     scene.meshes.push_back(ground);
     // The road ahead, fading into the fog.
@@ -85,22 +88,24 @@ DemoLayout DemoScene::Build(TextureStore& textures, float t, int w, int h, Scene
         float z = 6.0f + static_cast<float>(i) * 7.0f;
         scene.meshes.push_back(Mesh(PrimitiveMesh::Cylinder, Pose({-3.2f, 1.5f, z}, {}, {0.15f, 1.5f, 0.15f}),
                                     {0.6f, 0.6f, 0.62f, 1}));
-        scene.meshes.push_back(Mesh(PrimitiveMesh::Sphere, Pose({-3.2f, 3.1f, z}, {}, {0.4f, 0.4f, 0.4f}),
-                                    {1, 0.95f, 0.7f, 1}));
+        scene.meshes.push_back(
+            Mesh(PrimitiveMesh::Sphere, Pose({-3.2f, 3.1f, z}, {}, {0.4f, 0.4f, 0.4f}), {1, 0.95f, 0.7f, 1}));
     }
     float spin = t * 40.0f;
-    scene.meshes.push_back(Mesh(PrimitiveMesh::Cube, Pose({-2.2f, 0.75f, 1}, {0, spin, 0}, {1.5f, 1.5f, 1.5f}),
+    scene.meshes.push_back(Mesh(PrimitiveMesh::Cube,
+                                Pose({-2.2f, 0.75f, 1}, {0, spin, 0}, {1.5f, 1.5f, 1.5f}),
                                 {0.85f, 0.3f, 0.2f, 1}, checker_));
-    scene.meshes.push_back(Mesh(PrimitiveMesh::Sphere, Pose({0, 1, 0}, {}, {2, 2, 2}), {0.2f, 0.45f, 0.9f, 1}));
-    scene.meshes.push_back(Mesh(PrimitiveMesh::Cylinder, Pose({2.2f, 1, 1}, {0, 0, 0}, {1, 1, 1}),
-                                {0.95f, 0.75f, 0.15f, 1}));
-    scene.meshes.push_back(Mesh(PrimitiveMesh::Capsule, Pose({4.2f, 1, 2}, {0, 0, 20}, {1, 1, 1}),
-                                {0.3f, 0.8f, 0.35f, 1}));
-    scene.meshes.push_back(Mesh(PrimitiveMesh::Quad, Pose({-4.5f, 1.5f, 3}, {0, -20, 0}, {2, 2, 1}),
-                                {1, 1, 1, 1}, checker_));
+    scene.meshes.push_back(
+        Mesh(PrimitiveMesh::Sphere, Pose({0, 1, 0}, {}, {2, 2, 2}), {0.2f, 0.45f, 0.9f, 1}));
+    scene.meshes.push_back(
+        Mesh(PrimitiveMesh::Cylinder, Pose({2.2f, 1, 1}, {0, 0, 0}, {1, 1, 1}), {0.95f, 0.75f, 0.15f, 1}));
+    scene.meshes.push_back(
+        Mesh(PrimitiveMesh::Capsule, Pose({4.2f, 1, 2}, {0, 0, 20}, {1, 1, 1}), {0.3f, 0.8f, 0.35f, 1}));
+    scene.meshes.push_back(
+        Mesh(PrimitiveMesh::Quad, Pose({-4.5f, 1.5f, 3}, {0, -20, 0}, {2, 2, 1}), {1, 1, 1, 1}, checker_));
     // A truck-sized box further down the road: visible through the fog, half hidden.
-    scene.meshes.push_back(Mesh(PrimitiveMesh::Cube, Pose({1, 1.5f, 35}, {0, 10, 0}, {2.5f, 3, 8}),
-                                {0.8f, 0.8f, 0.85f, 1}));
+    scene.meshes.push_back(
+        Mesh(PrimitiveMesh::Cube, Pose({1, 1.5f, 35}, {0, 10, 0}, {2.5f, 3, 8}), {0.8f, 0.8f, 0.85f, 1}));
 
     LightDesc sun;
     sun.kind = LightKind::Directional;
@@ -211,8 +216,9 @@ void DemoScene::AddCrowd(SceneDrawList& scene, int count, int lights) {
         float x = (static_cast<float>(gx) - static_cast<float>(side) * 0.5f) * 1.6f;
         float z = 4.0f + static_cast<float>(gz) * 1.6f;
         float hue = static_cast<float>(i % 7) / 7.0f;
-        scene.meshes.push_back(Mesh(m, Pose({x, 0.5f, z}, {0, static_cast<float>(i * 13 % 360), 0}, {0.5f, 0.5f, 0.5f}),
-                                    {0.4f + 0.6f * hue, 0.9f - 0.5f * hue, 0.5f, 1}));
+        scene.meshes.push_back(
+            Mesh(m, Pose({x, 0.5f, z}, {0, static_cast<float>(i * 13 % 360), 0}, {0.5f, 0.5f, 0.5f}),
+                 {0.4f + 0.6f * hue, 0.9f - 0.5f * hue, 0.5f, 1}));
     }
     for (int i = 0; i < lights; ++i) {
         LightDesc l;

@@ -21,9 +21,12 @@ enum class PrimitiveMesh : uint8_t { Cube, Sphere, Cylinder, Capsule, Plane, Qua
 
 // Texture handles come from the renderer's texture store; 0 means "none" (plain white).
 using TextureId = uint32_t;
+// Handles of meshes uploaded to the scene renderer; 0 means "a built-in shape".
+using MeshHandle = uint32_t;
 
 struct MeshDraw {
     PrimitiveMesh mesh = PrimitiveMesh::Cube;
+    MeshHandle customMesh = 0;      // when set, drawn instead of `mesh`
     engine::Matrix4x4 model{1.0f};  // local to world
     engine::Color color = engine::Color::white();
     TextureId texture = 0;
@@ -65,10 +68,10 @@ enum class ClearMode : uint8_t { Skybox, SolidColor, DepthOnly, Nothing };
 struct CameraView {
     engine::Vector3 position{0.0f};
     engine::Quaternion rotation{1, 0, 0, 0};
-    float fieldOfView = 60;  // vertical, degrees
+    float fieldOfView = 60;                 // vertical, degrees
     float nearClip = 0.3f, farClip = 1000;  // metres
     bool orthographic = false;
-    float orthographicSize = 5;  // half the view height, metres
+    float orthographicSize = 5;         // half the view height, metres
     engine::Rect viewport{0, 0, 1, 1};  // normalised, origin bottom-left (as the engine's cameras)
     ClearMode clear = ClearMode::Skybox;
     engine::Color background{0.19f, 0.3f, 0.47f, 1};
@@ -115,6 +118,10 @@ struct UiImage {
     // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial360: 0 bottom, 1 right, 2 top, 3 left.
     int fillOrigin = 0;
     bool clockwise = true;  // radial fills
+    // When not empty, drawn instead of the rect (and of any fill): a convex polygon as a triangle fan
+    // from its first point, in fractions of the rect ((0, 0) its top-left corner). The UI model's
+    // filled images hand theirs over this way.
+    std::vector<engine::Vector2> polygon;
 };
 
 struct UiText {
@@ -126,6 +133,9 @@ struct UiText {
     TextAlign align = TextAlign::Left;
     TextVAlign valign = TextVAlign::Top;
     bool wrap = true;
+    float lineSpacing = 1;
+    TextDirection direction = TextDirection::Auto;
+    int minSize = 0;      // > 0: shrink down to this size until the text fits the rect ("best fit")
     int caretIndex = -1;  // a character index to draw an input field's caret before; -1 none
 };
 
@@ -138,7 +148,7 @@ struct UiItem {
 };
 
 struct UiCanvas {
-    int sortOrder = 0;  // higher draws later (on top)
+    int sortOrder = 0;          // higher draws later (on top)
     std::vector<UiItem> items;  // in drawing order
     void Image(const UiImage& image) {
         UiItem it;

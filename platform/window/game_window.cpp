@@ -19,13 +19,18 @@ bool DisplayPresent() {
     return (x && *x) || (w && *w);
 }
 
-// SDL is started once per process and kept until exit: the video subsystem is reference-counted,
-// so each window adds one and removes one.
+// SDL's video subsystem is reference-counted: each window adds one and removes one. The first start
+// also keeps one reference until the process ends, so the display connection and the GL driver are
+// opened once per process, not once per window (and the driver's own allocations are still
+// attributed to it when the leak checker looks at exit).
 bool StartVideo() {
     if (!DisplayPresent()) return false;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the runner handles SIGINT/SIGTERM itself
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    static bool kept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    (void)kept;
+    return true;
 }
 
 std::string Format(const char* fmt, double a, double b = 0, double c = 0) {
@@ -44,7 +49,8 @@ bool WindowAvailable() {
 
 std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options) {
     if (!StartVideo()) {
-        engine::Debug::Log(std::string("No display for a window: ") + (DisplayPresent() ? SDL_GetError() : "DISPLAY not set"));
+        engine::Debug::Log(std::string("No display for a window: ") +
+                           (DisplayPresent() ? SDL_GetError() : "DISPLAY not set"));
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -91,8 +97,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options) {
         engine::Debug::Log("The renderer's shaders did not build; no window");
         return nullptr;
     }
-    engine::Debug::Log(std::string("Window open: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
-                       ", OpenGL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    engine::Debug::Log(std::string("Window open: ") +
+                       reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", OpenGL " +
+                       reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     return w;
 }
 
@@ -108,7 +115,9 @@ GameWindow::~GameWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void GameWindow::RefreshSize() { SDL_GL_GetDrawableSize(window_, &width_, &height_); }
+void GameWindow::RefreshSize() {
+    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+}
 
 void GameWindow::ToggleFullscreen() {
     fullscreen_ = !fullscreen_;
@@ -169,7 +178,9 @@ void GameWindow::DrawOverlay(const SceneDrawList& scene) {
     ui_->Render(overlay, width_, height_, stats_);
 }
 
-void GameWindow::Present() { SDL_GL_SwapWindow(window_); }
+void GameWindow::Present() {
+    SDL_GL_SwapWindow(window_);
+}
 
 RgbaImage GameWindow::ReadScreen() const {
     RgbaImage img;

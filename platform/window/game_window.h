@@ -23,10 +23,13 @@ struct WindowOptions {
     int width = 1280, height = 720;  // pixels
     bool fullscreen = false;
     bool vsync = true;
-    bool touch = false;      // touch controls on a desktop (the mouse acts as a finger)
-    bool hidden = false;     // no visible window (tests and benchmarks under Xvfb)
-    std::string screenshotPath;  // write frame `screenshotFrame` here and quit
-    int screenshotFrame = 1;     // 1 = the first frame drawn
+    bool touch = false;   // touch controls on a desktop (the mouse acts as a finger)
+    bool hidden = false;  // no visible window (tests and benchmarks under Xvfb)
+    // With a screenshot path: write frame `screenshotFrame` (1 = the first drawn) there and quit.
+    std::string screenshotPath;
+    int screenshotFrame = 1;
+    // Stop after this many frames (0 or less: run until quit).
+    int frames = -1;
     std::string title = "Haulier";
 };
 

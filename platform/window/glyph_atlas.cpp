@@ -69,8 +69,10 @@ GlyphAtlas::Entry GlyphAtlas::Get(TextShaper& shaper, uint16_t face, uint32_t gl
     if (bm.width > 0 && bm.height > 0) {
         int x = 0, y = 0;
         while (!Place(bm.width, bm.height, x, y)) {
-            if (size_ < kMaxSize) Grow();
-            else if (!entries_.empty()) Wipe();
+            if (size_ < kMaxSize)
+                Grow();
+            else if (!entries_.empty())
+                Wipe();
             else {  // a glyph larger than the whole atlas: draw nothing for it
                 e.width = e.height = 0;
                 break;

@@ -8,3 +8,7 @@ target_link_libraries(platform_window PUBLIC haulier_engine PRIVATE PkgConfig::H
 # Where the Noto fonts live on Debian (fonts-noto-core); overridable for other systems.
 set(HAULIER_FONT_DIR "/usr/share/fonts/truetype/noto" CACHE PATH "Directory holding the Noto Sans fonts")
 target_compile_definitions(platform_window PUBLIC HAULIER_FONT_DIR="${HAULIER_FONT_DIR}")
+# The physics overlay draws the world's shapes when the physics module is part of the build.
+if(TARGET engine_physics)
+  target_compile_definitions(platform_window PRIVATE HAULIER_WINDOW_HAS_PHYSICS=1)
+endif()

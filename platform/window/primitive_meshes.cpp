@@ -13,13 +13,14 @@ void Add(MeshData& m, glm::vec3 p, glm::vec3 n, glm::vec2 uv) {
 }
 
 // A quad from its corners bottom-left, bottom-right, top-right, top-left as a viewer in front sees
-// them; emitted clockwise for that viewer. Texture rows run top first, so v = 0 is the top edge.
+// them; emitted clockwise for that viewer. Textures are stored bottom row first, so v = 0 is the
+// bottom edge.
 void Quad(MeshData& m, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 n) {
     uint32_t base = static_cast<uint32_t>(m.vertices.size());
-    Add(m, a, n, {0, 1});
-    Add(m, b, n, {1, 1});
-    Add(m, c, n, {1, 0});
-    Add(m, d, n, {0, 0});
+    Add(m, a, n, {0, 0});
+    Add(m, b, n, {1, 0});
+    Add(m, c, n, {1, 1});
+    Add(m, d, n, {0, 1});
     for (uint32_t i : {0u, 2u, 1u, 0u, 3u, 2u}) m.indices.push_back(base + i);
 }
 
@@ -36,7 +37,8 @@ void Cube(MeshData& m) {
     };
     for (const Face& f : faces) {
         glm::vec3 c = f.n * h;
-        Quad(m, c - f.u * h - f.v * h, c + f.u * h - f.v * h, c + f.u * h + f.v * h, c - f.u * h + f.v * h, f.n);
+        Quad(m, c - f.u * h - f.v * h, c + f.u * h - f.v * h, c + f.u * h + f.v * h, c - f.u * h + f.v * h,
+             f.n);
     }
     m.boundingRadius = std::sqrt(3.0f) * h;
 }
@@ -76,7 +78,8 @@ void Disc(MeshData& m, float y, float radius, bool up, int segments) {
     Add(m, {0, y, 0}, n, {0.5f, 0.5f});
     for (int s = 0; s <= segments; ++s) {
         float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
-        Add(m, {std::sin(a) * radius, y, std::cos(a) * radius}, n, {0.5f + std::sin(a) * 0.5f, 0.5f + std::cos(a) * 0.5f});
+        Add(m, {std::sin(a) * radius, y, std::cos(a) * radius}, n,
+            {0.5f + std::sin(a) * 0.5f, 0.5f + std::cos(a) * 0.5f});
     }
     for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
         uint32_t a = center + 1 + s, b = a + 1;
@@ -90,16 +93,17 @@ void Disc(MeshData& m, float y, float radius, bool up, int segments) {
 
 }  // namespace
 
-MeshData BuildPrimitive(PrimitiveMesh mesh) {
+MeshData BuildPrimitive(PrimitiveMesh mesh, int detail) {
     MeshData m;
-    const int segments = 20;
+    const bool coarse = detail > 0;
+    const int segments = coarse ? 8 : 20;
     switch (mesh) {
         case PrimitiveMesh::Cube:
             Cube(m);
             break;
         case PrimitiveMesh::Sphere: {
             std::vector<ProfilePoint> p;
-            const int rings = 12;
+            const int rings = coarse ? 5 : 12;
             for (int r = 0; r <= rings; ++r) {
                 float t = static_cast<float>(r) / rings;
                 float a = -kPi / 2 + kPi * t;
@@ -117,15 +121,19 @@ MeshData BuildPrimitive(PrimitiveMesh mesh) {
             break;
         case PrimitiveMesh::Capsule: {
             std::vector<ProfilePoint> p;
-            const int cap = 6;
+            const int cap = coarse ? 2 : 6;
             for (int r = 0; r <= cap; ++r) {  // bottom hemisphere, centred 0.5 m below the middle
                 float a = -kPi / 2 + (kPi / 2) * static_cast<float>(r) / cap;
-                p.push_back({0.5f * std::cos(a), -0.5f + 0.5f * std::sin(a), {std::cos(a), std::sin(a)},
+                p.push_back({0.5f * std::cos(a),
+                             -0.5f + 0.5f * std::sin(a),
+                             {std::cos(a), std::sin(a)},
                              0.25f * static_cast<float>(r) / cap});
             }
             for (int r = 0; r <= cap; ++r) {
                 float a = (kPi / 2) * static_cast<float>(r) / cap;
-                p.push_back({0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a), {std::cos(a), std::sin(a)},
+                p.push_back({0.5f * std::cos(a),
+                             0.5f + 0.5f * std::sin(a),
+                             {std::cos(a), std::sin(a)},
                              0.75f + 0.25f * static_cast<float>(r) / cap});
             }
             Revolve(m, p, segments);

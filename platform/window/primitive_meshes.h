@@ -20,6 +20,9 @@ struct MeshData {
     float boundingRadius = 0;  // metres from the origin, for culling
 };
 
-MeshData BuildPrimitive(PrimitiveMesh mesh);
+// `detail` 0 is the full mesh; 1 is a coarse one for objects that cover few pixels (the software
+// rasteriser CI uses shades vertices on one thread, so distant crowds must be cheap).
+MeshData BuildPrimitive(PrimitiveMesh mesh, int detail = 0);
+inline constexpr int kPrimitiveDetailLevels = 2;
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -189,45 +190,22 @@ SceneRenderer::SceneRenderer(TextureStore& textures) : textures_(textures) {
     lineProgram_ = BuildProgram("lines", kLineVs, kLineFs);
     if (meshProgram_) {
         auto loc = [&](const char* n) { return glGetUniformLocation(meshProgram_, n); };
-        u_ = {loc("uViewProj"),   loc("uCameraPos"),  loc("uSunDir"),     loc("uSunColor"), loc("uAmbient"),
-              loc("uLightCount"), loc("uLightPos"),   loc("uLightColor"), loc("uLightSpot"), loc("uFogMode"),
-              loc("uFogColor"),   loc("uFogParams"),  loc("uTex")};
+        u_ = {loc("uViewProj"),   loc("uCameraPos"), loc("uSunDir"),     loc("uSunColor"),  loc("uAmbient"),
+              loc("uLightCount"), loc("uLightPos"),  loc("uLightColor"), loc("uLightSpot"), loc("uFogMode"),
+              loc("uFogColor"),   loc("uFogParams"), loc("uTex")};
     }
     if (skyProgram_) {
-        sky_ = {glGetUniformLocation(skyProgram_, "uInvViewProj"), glGetUniformLocation(skyProgram_, "uFirst"),
-                glGetUniformLocation(skyProgram_, "uSecond"), glGetUniformLocation(skyProgram_, "uBlend")};
+        sky_ = {glGetUniformLocation(skyProgram_, "uInvViewProj"),
+                glGetUniformLocation(skyProgram_, "uFirst"), glGetUniformLocation(skyProgram_, "uSecond"),
+                glGetUniformLocation(skyProgram_, "uBlend")};
     }
     if (lineProgram_) lineViewProj_ = glGetUniformLocation(lineProgram_, "uViewProj");
 
     glGenBuffers(1, &instanceVbo_);
-    for (size_t i = 0; i < meshes_.size(); ++i) {
-        MeshData data = BuildPrimitive(static_cast<PrimitiveMesh>(i));
-        GpuMesh& m = meshes_[i];
-        m.indexCount = static_cast<GLsizei>(data.indices.size());
-        m.radius = data.boundingRadius;
-        glGenVertexArrays(1, &m.vao);
-        glBindVertexArray(m.vao);
-        glGenBuffers(1, &m.vbo);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                     data.vertices.data(), GL_STATIC_DRAW);
-        glGenBuffers(1, &m.ibo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        GLsizei stride = sizeof(MeshVertex);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-        for (GLuint a = 3; a <= 11; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribDivisor(a, 1);
-        }
-    }
+    meshes_.resize(kBuiltinMeshes);
+    for (size_t i = 0; i < kBuiltinMeshes; ++i)
+        Upload(meshes_[i], BuildPrimitive(static_cast<PrimitiveMesh>(i / kPrimitiveDetailLevels),
+                                          static_cast<int>(i % kPrimitiveDetailLevels)));
     glGenVertexArrays(1, &skyVao_);
     glGenVertexArrays(1, &lineVao_);
     glGenBuffers(1, &lineVbo_);
@@ -236,13 +214,81 @@ SceneRenderer::SceneRenderer(TextureStore& textures) : textures_(textures) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
     glBindVertexArray(0);
     CheckGl("SceneRenderer()");
 }
 
+void SceneRenderer::Upload(GpuMesh& m, const MeshData& data) {
+    if (m.vao == 0) {
+        glGenVertexArrays(1, &m.vao);
+        glGenBuffers(1, &m.vbo);
+        glGenBuffers(1, &m.ibo);
+    }
+    m.indexCount = static_cast<GLsizei>(data.indices.size());
+    m.radius = data.boundingRadius;
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    GLsizei stride = sizeof(MeshVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    for (GLuint a = 3; a <= 11; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindVertexArray(0);
+}
+
+MeshHandle SceneRenderer::UploadMesh(const MeshData& data, MeshHandle replace) {
+    size_t slot = 0;
+    if (replace != 0 && kBuiltinMeshes + replace - 1 < meshes_.size() &&
+        meshes_[kBuiltinMeshes + replace - 1].vao) {
+        slot = kBuiltinMeshes + replace - 1;
+    } else {
+        slot = kBuiltinMeshes;
+        while (slot < meshes_.size() && meshes_[slot].vao != 0) ++slot;
+        if (slot == meshes_.size()) meshes_.emplace_back();
+    }
+    Upload(meshes_[slot], data);
+    return static_cast<MeshHandle>(slot - kBuiltinMeshes + 1);
+}
+
+void SceneRenderer::ReleaseMesh(MeshHandle handle) {
+    size_t slot = kBuiltinMeshes + handle - 1;
+    if (handle == 0 || slot >= meshes_.size() || meshes_[slot].vao == 0) return;
+    GpuMesh& m = meshes_[slot];
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+    m = GpuMesh{};
+}
+
+size_t SceneRenderer::SlotOf(const MeshDraw& d) const {
+    if (d.customMesh != 0) {
+        size_t slot = kBuiltinMeshes + d.customMesh - 1;
+        return slot < meshes_.size() && meshes_[slot].vao != 0 ? slot : SIZE_MAX;
+    }
+    if (d.mesh >= PrimitiveMesh::Count) return SIZE_MAX;
+    return static_cast<size_t>(d.mesh) * kPrimitiveDetailLevels;
+}
+
 SceneRenderer::~SceneRenderer() {
     for (GpuMesh& m : meshes_) {
+        if (m.vao == 0) continue;
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
@@ -256,7 +302,8 @@ SceneRenderer::~SceneRenderer() {
     if (lineProgram_) glDeleteProgram(lineProgram_);
 }
 
-void SceneRenderer::Render(const SceneDrawList& scene, int screenWidth, int screenHeight, RenderStats& stats) {
+void SceneRenderer::Render(const SceneDrawList& scene, int screenWidth, int screenHeight,
+                           RenderStats& stats) {
     std::vector<const CameraView*> cams;
     for (const CameraView& c : scene.cameras) cams.push_back(&c);
     // Render textures first, so a screen camera's UI (a minimap image) shows this frame's picture;
@@ -294,8 +341,8 @@ void SceneRenderer::Render(const SceneDrawList& scene, int screenWidth, int scre
     glViewport(0, 0, screenWidth, screenHeight);
 }
 
-void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& camera, int x, int y, int width,
-                                 int height, RenderStats& stats) {
+void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& camera, int x, int y,
+                                 int width, int height, RenderStats& stats) {
     if (!ok()) return;
     ++stats.camerasDrawn;
     glViewport(x, y, width, height);
@@ -319,66 +366,64 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
         case ClearMode::Nothing:
             break;
     }
-    if (camera.clear == ClearMode::Skybox && !camera.orthographic) {
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glUseProgram(skyProgram_);
-        glm::mat4 inv = glm::inverse(viewProj);
-        glUniformMatrix4fv(sky_.invViewProj, 1, GL_FALSE, glm::value_ptr(inv));
-        glUniform3f(sky_.first, scene.sky.first.r, scene.sky.first.g, scene.sky.first.b);
-        glUniform3f(sky_.second, scene.sky.second.r, scene.sky.second.g, scene.sky.second.b);
-        glUniform1f(sky_.blend, scene.sky.blend);
-        glBindVertexArray(skyVao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++stats.drawCalls;
-    }
-
-    // ---- cull and sort ----
+    // ---- cull, pick a level of detail, sort ----
     const float cullDistance = camera.cullDistance > 0 ? camera.cullDistance : camera.farClip;
     const auto planes = FrustumPlanes(viewProj);
-    order_.clear();
-    std::vector<uint32_t> transparent;
+    // Pixels per metre at one metre away: how large an object of a given radius looks.
+    const float pixelScale =
+        camera.orthographic
+            ? static_cast<float>(height) / (2 * std::max(camera.orthographicSize, 0.01f))
+            : static_cast<float>(height) /
+                  (2 * std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f));
+    visible_.clear();
+    size_t opaqueCount = 0;
     for (uint32_t i = 0; i < scene.meshes.size(); ++i) {
         const MeshDraw& d = scene.meshes[i];
-        if (d.mesh >= PrimitiveMesh::Count || d.layer < 0 || d.layer > 31 ||
-            !(camera.cullingMask & (1u << static_cast<unsigned>(d.layer)))) {
+        const size_t slot = SlotOf(d);
+        if (slot == SIZE_MAX) {
+            engine::Debug::LogOnce("mesh.unknown", engine::LogLevel::Warning,
+                                   "A mesh draw names no uploaded mesh; it is skipped");
             continue;
         }
+        if (d.layer < 0 || d.layer > 31 || !(camera.cullingMask & (1u << static_cast<unsigned>(d.layer))))
+            continue;
         glm::vec3 center(d.model[3]);
         float scale = std::max({glm::length(glm::vec3(d.model[0])), glm::length(glm::vec3(d.model[1])),
                                 glm::length(glm::vec3(d.model[2]))});
-        float radius = meshes_[static_cast<size_t>(d.mesh)].radius * scale;
-        bool visible = glm::length(center - camera.position) - radius <= cullDistance;
+        float radius = meshes_[slot].radius * scale;
+        float distance = glm::length(center - camera.position);
+        bool visible = distance - radius <= cullDistance;
         for (size_t p = 0; visible && p < planes.size(); ++p)
             if (glm::dot(planes[p].n, center) + planes[p].d < -radius) visible = false;
         if (!visible) {
             ++stats.meshesCulled;
             continue;
         }
-        (d.color.a < 0.999f ? transparent : order_).push_back(i);
+        float pixels =
+            camera.orthographic ? radius * pixelScale : radius * pixelScale / std::max(distance, 0.01f);
+        // Only the built-in shapes have a coarse version.
+        uint8_t detail = d.customMesh == 0 && pixels < 24.0f ? 1 : 0;
+        visible_.push_back({i, static_cast<uint32_t>(slot + detail), distance});
+        if (d.color.a >= 0.999f) ++opaqueCount;
     }
-    std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
-        const MeshDraw& A = scene.meshes[a];
-        const MeshDraw& B = scene.meshes[b];
-        if (A.mesh != B.mesh) return A.mesh < B.mesh;
-        return A.texture < B.texture;
-    });
-    // Transparent meshes far to near, after the opaque ones.
-    std::sort(transparent.begin(), transparent.end(), [&](uint32_t a, uint32_t b) {
-        float da = glm::length(glm::vec3(scene.meshes[a].model[3]) - camera.position);
-        float db = glm::length(glm::vec3(scene.meshes[b].model[3]) - camera.position);
-        return da > db;
-    });
-    const size_t opaqueCount = order_.size();
-    order_.insert(order_.end(), transparent.begin(), transparent.end());
-    if (order_.empty()) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
+    // Opaque first, grouped by (mesh, detail, texture) and near to far inside a group so the depth
+    // test rejects hidden pixels before they are shaded; then transparent ones far to near.
+    auto isOpaque = [&](const Visible& v) { return scene.meshes[v.index].color.a >= 0.999f; };
+    std::stable_partition(visible_.begin(), visible_.end(), isOpaque);
+    std::sort(visible_.begin(), visible_.begin() + static_cast<long>(opaqueCount),
+              [&](const Visible& a, const Visible& b) {
+                  const MeshDraw& A = scene.meshes[a.index];
+                  const MeshDraw& B = scene.meshes[b.index];
+                  if (a.slot != b.slot) return a.slot < b.slot;
+                  if (A.texture != B.texture) return A.texture < B.texture;
+                  return a.distance < b.distance;
+              });
+    std::sort(visible_.begin() + static_cast<long>(opaqueCount), visible_.end(),
+              [](const Visible& a, const Visible& b) { return a.distance > b.distance; });
 
-    instances_.resize(order_.size());
-    for (size_t k = 0; k < order_.size(); ++k) {
-        const MeshDraw& d = scene.meshes[order_[k]];
+    instances_.resize(visible_.size());
+    for (size_t k = 0; k < visible_.size(); ++k) {
+        const MeshDraw& d = scene.meshes[visible_[k].index];
         Instance& in = instances_[k];
         std::memcpy(in.model, glm::value_ptr(d.model), sizeof(in.model));
         glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(d.model)));
@@ -397,11 +442,13 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
         in.params[2] = d.unlit ? 1.0f : 0.0f;
         in.params[3] = 0;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
-                    instances_.data());
+    if (!instances_.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), nullptr,
+                     GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                        instances_.data());
+    }
 
     // ---- lights ----
     glUseProgram(meshProgram_);
@@ -418,7 +465,8 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
         }
     }
     if (sun) {
-        glm::vec3 dir = glm::length(sun->direction) > 1e-6f ? glm::normalize(sun->direction) : glm::vec3(0, -1, 0);
+        glm::vec3 dir =
+            glm::length(sun->direction) > 1e-6f ? glm::normalize(sun->direction) : glm::vec3(0, -1, 0);
         glUniform3f(u_.sunDir, dir.x, dir.y, dir.z);
         glUniform3f(u_.sunColor, sun->color.r * sun->intensity, sun->color.g * sun->intensity,
                     sun->color.b * sun->intensity);
@@ -466,32 +514,44 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     size_t start = 0;
-    while (start < order_.size()) {
-        const MeshDraw& first = scene.meshes[order_[start]];
+    bool skyDrawn = false;
+    while (true) {
+        if (start == opaqueCount && !skyDrawn) {
+            // The sky after the opaque meshes, at the far plane: only uncovered pixels are shaded.
+            skyDrawn = true;
+            DrawSky(scene, camera, viewProj, stats);
+            glUseProgram(meshProgram_);
+        }
+        if (start >= visible_.size()) break;
+        const Visible& head = visible_[start];
+        const MeshDraw& first = scene.meshes[head.index];
         size_t end = start + 1;
-        const size_t limit = start < opaqueCount ? opaqueCount : order_.size();
-        while (end < limit && scene.meshes[order_[end]].mesh == first.mesh &&
-               scene.meshes[order_[end]].texture == first.texture)
+        const size_t limit = start < opaqueCount ? opaqueCount : visible_.size();
+        while (end < limit && visible_[end].slot == head.slot &&
+               scene.meshes[visible_[end].index].texture == first.texture)
             ++end;
         if (start == opaqueCount) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        const GpuMesh& m = meshes_[static_cast<size_t>(first.mesh)];
+        const GpuMesh& m = meshes_[head.slot];
         glBindVertexArray(m.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         const char* base = reinterpret_cast<const char*>(start * sizeof(Instance));
         GLsizei stride = sizeof(Instance);
         for (GLuint c = 0; c < 4; ++c)
-            glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride, base + offsetof(Instance, model) + c * 16);
+            glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                                  base + offsetof(Instance, model) + c * 16);
         for (GLuint c = 0; c < 3; ++c)
-            glVertexAttribPointer(7 + c, 4, GL_FLOAT, GL_FALSE, stride, base + offsetof(Instance, normal) + c * 16);
+            glVertexAttribPointer(7 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                                  base + offsetof(Instance, normal) + c * 16);
         glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, base + offsetof(Instance, color));
         glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, base + offsetof(Instance, params));
         glBindTexture(GL_TEXTURE_2D, textures_.texture(first.texture));
         // The plane and quad are seen from both sides (a road sign from behind).
-        bool twoSided = first.mesh == PrimitiveMesh::Plane || first.mesh == PrimitiveMesh::Quad;
+        bool twoSided = first.customMesh == 0 &&
+                        (first.mesh == PrimitiveMesh::Plane || first.mesh == PrimitiveMesh::Quad);
         if (twoSided) glDisable(GL_CULL_FACE);
         glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(end - start));
@@ -508,8 +568,29 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
     CheckGl("SceneRenderer::RenderCamera");
 }
 
-void SceneRenderer::DrawDebugLines(const std::vector<DebugLine>& lines, const CameraView& camera, float aspect,
-                                   RenderStats& stats) {
+void SceneRenderer::DrawSky(const SceneDrawList& scene, const CameraView& camera, const glm::mat4& viewProj,
+                            RenderStats& stats) {
+    if (camera.clear != ClearMode::Skybox || camera.orthographic) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(skyProgram_);
+    glm::mat4 inv = glm::inverse(viewProj);
+    glUniformMatrix4fv(sky_.invViewProj, 1, GL_FALSE, glm::value_ptr(inv));
+    glUniform3f(sky_.first, scene.sky.first.r, scene.sky.first.g, scene.sky.first.b);
+    glUniform3f(sky_.second, scene.sky.second.r, scene.sky.second.g, scene.sky.second.b);
+    glUniform1f(sky_.blend, scene.sky.blend);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+}
+
+void SceneRenderer::DrawDebugLines(const std::vector<DebugLine>& lines, const CameraView& camera,
+                                   float aspect, RenderStats& stats) {
     if (lines.empty() || !lineProgram_) return;
     std::vector<float> v;
     v.reserve(lines.size() * 14);
@@ -523,7 +604,8 @@ void SceneRenderer::DrawDebugLines(const std::vector<DebugLine>& lines, const Ca
     glUniformMatrix4fv(lineViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
     glBindVertexArray(lineVao_);
     glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(),
+                 GL_STREAM_DRAW);
     // Wireframes show through walls: the point is to see the shapes, not to hide them.
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -534,8 +616,9 @@ void SceneRenderer::DrawDebugLines(const std::vector<DebugLine>& lines, const Ca
     ++stats.drawCalls;
 }
 
-std::array<RgbaImage, 6> SceneRenderer::RenderCubeFaces(const SceneDrawList& scene, const engine::Vector3& position,
-                                                        int faceSize, float nearClip, float farClip) {
+std::array<RgbaImage, 6> SceneRenderer::RenderCubeFaces(const SceneDrawList& scene,
+                                                        const engine::Vector3& position, int faceSize,
+                                                        float nearClip, float farClip) {
     std::array<RgbaImage, 6> faces;
     TextureId rt = textures_.CreateRenderTexture(faceSize, faceSize);
     if (rt == 0) return faces;

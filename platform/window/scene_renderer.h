@@ -13,6 +13,7 @@
 
 #include "platform/window/draw_list.h"
 #include "platform/window/png_io.h"
+#include "platform/window/primitive_meshes.h"
 #include "platform/window/texture_store.h"
 
 namespace platform {
@@ -38,13 +39,17 @@ public:
     // Draws every camera of `scene`; the screen is `screenWidth` x `screenHeight` pixels.
     void Render(const SceneDrawList& scene, int screenWidth, int screenHeight, RenderStats& stats);
     // One camera into the currently bound framebuffer's pixel rect.
-    void RenderCamera(const SceneDrawList& scene, const CameraView& camera, int x, int y, int width, int height,
-                      RenderStats& stats);
+    void RenderCamera(const SceneDrawList& scene, const CameraView& camera, int x, int y, int width,
+                      int height, RenderStats& stats);
     // Six square faces seen from `position` (+X, -X, +Y, -Y, +Z, -Z), rows top first, each as a
     // viewer turned to face it sees it: the side faces with +Y up, the +Y face with -Z up (pitched up
     // from facing +Z), the -Y face with +Z up.
     std::array<RgbaImage, 6> RenderCubeFaces(const SceneDrawList& scene, const engine::Vector3& position,
                                              int faceSize, float nearClip, float farClip);
+    // Uploads a mesh of the game's own (a handle for MeshDraw::customMesh), or replaces the one
+    // `replace` names.
+    MeshHandle UploadMesh(const MeshData& data, MeshHandle replace = 0);
+    void ReleaseMesh(MeshHandle handle);
     void DrawDebugLines(const std::vector<DebugLine>& lines, const CameraView& camera, float aspect,
                         RenderStats& stats);
 
@@ -61,15 +66,29 @@ private:
         float params[4];  // texture scale x, y; unlit flag
     };
 
+    void DrawSky(const SceneDrawList& scene, const CameraView& camera, const engine::Matrix4x4& viewProj,
+                 RenderStats& stats);
+
     GLuint meshProgram_ = 0, skyProgram_ = 0, lineProgram_ = 0;
     GLuint instanceVbo_ = 0;
     GLuint skyVao_ = 0;
     GLuint lineVao_ = 0, lineVbo_ = 0;
-    std::array<GpuMesh, static_cast<size_t>(PrimitiveMesh::Count)> meshes_{};
+    static constexpr size_t kBuiltinMeshes =
+        static_cast<size_t>(PrimitiveMesh::Count) * kPrimitiveDetailLevels;
+    void Upload(GpuMesh& m, const MeshData& data);
+    // The slot of a draw's mesh (full detail), or SIZE_MAX when it names nothing.
+    size_t SlotOf(const MeshDraw& d) const;
+    // Built-in shapes first ([shape * kPrimitiveDetailLevels + detail]), then uploaded meshes.
+    std::vector<GpuMesh> meshes_;
+    struct Visible {
+        uint32_t index;
+        uint32_t slot;  // with the level of detail chosen
+        float distance;
+    };
+    std::vector<Visible> visible_;
     TextureStore& textures_;
     // Scratch kept across frames to avoid reallocating.
     std::vector<Instance> instances_;
-    std::vector<uint32_t> order_;
     struct Uniforms {
         GLint viewProj, cameraPos, sunDir, sunColor, ambient, lightCount, lightPos, lightColor, lightSpot,
             fogMode, fogColor, fogParams, tex;

@@ -16,7 +16,9 @@ namespace {
 
 using Text = std::vector<uint32_t>;
 
-bool IsSpace(uint32_t c) { return c == ' ' || c == '\t' || c == 0x00A0 || c == 0x3000; }
+bool IsSpace(uint32_t c) {
+    return c == ' ' || c == '\t' || c == 0x00A0 || c == 0x3000;
+}
 
 bool IsRealScript(hb_script_t s) {
     return s != HB_SCRIPT_COMMON && s != HB_SCRIPT_INHERITED && s != HB_SCRIPT_UNKNOWN;
@@ -122,7 +124,8 @@ TextShaper::TextShaper(const std::string& fontDir) {
     for (const FaceFile& f : kFiles) {
         size_t before = faces_.size();
         LoadFace(fontDir + "/" + f.file, f.file);
-        if (faces_.size() > before) faceIndex_[f.weight][static_cast<int>(f.script)] = static_cast<int>(before);
+        if (faces_.size() > before)
+            faceIndex_[f.weight][static_cast<int>(f.script)] = static_cast<int>(before);
     }
     // A missing bold face borrows the regular one.
     for (int s = 0; s < 3; ++s)
@@ -176,13 +179,12 @@ uint16_t TextShaper::FaceFor(Script script, FontWeight weight, uint32_t cp) cons
     return 0;
 }
 
-float TextShaper::ShapeRange(const std::vector<uint32_t>& text, int contextBegin, int contextEnd, const Run& run,
-                             int pixelSize, std::vector<ShapedGlyph>& out) {
+float TextShaper::ShapeRange(const std::vector<uint32_t>& text, int contextBegin, int contextEnd,
+                             const Run& run, int pixelSize, std::vector<ShapedGlyph>& out) {
     const Face& face = faces_[run.face];
     hb_buffer_clear_contents(buffer_);
     hb_buffer_add_utf32(buffer_, text.data() + contextBegin, contextEnd - contextBegin,
-                        static_cast<unsigned>(run.start - contextBegin),
-                        run.end - run.start);
+                        static_cast<unsigned>(run.start - contextBegin), run.end - run.start);
     hb_buffer_set_direction(buffer_, (run.level & 1) ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer_, static_cast<hb_script_t>(run.script));
     hb_buffer_set_language(buffer_, hb_language_get_default());
@@ -208,7 +210,8 @@ float TextShaper::ShapeRange(const std::vector<uint32_t>& text, int contextBegin
 }
 
 void TextShaper::LayoutParagraph(const std::vector<uint32_t>& text, int begin, int end, int pixelSize,
-                                 FontWeight weight, float maxWidth, TextLayout& out) {
+                                 FontWeight weight, float maxWidth, TextDirection direction,
+                                 TextLayout& out) {
     const int n = end - begin;
     if (n <= 0) {
         ShapedLine empty;
@@ -223,7 +226,9 @@ void TextShaper::LayoutParagraph(const std::vector<uint32_t>& text, int begin, i
     std::vector<FriBidiLevel> levels(static_cast<size_t>(n), 0);
     fribidi_get_bidi_types(chars.data(), n, types.data());
     fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
-    FriBidiParType base = FRIBIDI_PAR_ON;
+    FriBidiParType base = direction == TextDirection::LeftToRight   ? FRIBIDI_PAR_LTR
+                          : direction == TextDirection::RightToLeft ? FRIBIDI_PAR_RTL
+                                                                    : FRIBIDI_PAR_ON;
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data()) == 0) {
         std::fill(levels.begin(), levels.end(), 0);
         base = FRIBIDI_PAR_LTR;
@@ -247,8 +252,10 @@ void TextShaper::LayoutParagraph(const std::vector<uint32_t>& text, int begin, i
             break;
         }
     for (hb_script_t& s : scripts)
-        if (s == HB_SCRIPT_INVALID) s = first;
-        else break;
+        if (s == HB_SCRIPT_INVALID)
+            s = first;
+        else
+            break;
 
     auto scriptClass = [](hb_script_t s) {
         if (s == HB_SCRIPT_ARABIC) return Script::Arabic;
@@ -361,13 +368,18 @@ void TextShaper::LayoutParagraph(const std::vector<uint32_t>& text, int begin, i
 }
 
 std::shared_ptr<const TextLayout> TextShaper::Layout(std::string_view utf8, int pixelSize, FontWeight weight,
-                                                    float maxWidth) {
+                                                     float maxWidth, float lineSpacing,
+                                                     TextDirection direction) {
+    lineSpacing = std::clamp(lineSpacing, 0.1f, 10.0f);
     pixelSize = std::clamp(pixelSize, 1, 512);
     std::string key(utf8);
     key.push_back('\0');
     key += std::to_string(pixelSize);
     key.push_back(weight == FontWeight::Bold ? 'b' : 'r');
     key += std::to_string(maxWidth > 0 ? static_cast<int>(maxWidth * 4) : 0);
+    key.push_back('/');
+    key += std::to_string(static_cast<int>(lineSpacing * 100));
+    key.push_back(static_cast<char>('0' + static_cast<int>(direction)));
     if (auto it = cache_.find(key); it != cache_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
         return it->second->layout;
@@ -376,13 +388,15 @@ std::shared_ptr<const TextLayout> TextShaper::Layout(std::string_view utf8, int 
     auto layout = std::make_shared<TextLayout>();
     ++layoutsShaped_;
     if (ok()) {
-        const Face& latin = faces_[static_cast<size_t>(std::max(0, faceIndex_[weight == FontWeight::Bold][0]))];
+        const Face& latin =
+            faces_[static_cast<size_t>(std::max(0, faceIndex_[weight == FontWeight::Bold][0]))];
         hb_font_extents_t ext{};
         hb_font_get_h_extents(latin.hb, &ext);
         float scale = static_cast<float>(pixelSize) / latin.unitsPerEm;
         layout->ascender = static_cast<float>(ext.ascender) * scale;
         layout->descender = -static_cast<float>(ext.descender) * scale;
-        layout->lineHeight = layout->ascender + layout->descender + static_cast<float>(ext.line_gap) * scale;
+        layout->lineHeight =
+            (layout->ascender + layout->descender + static_cast<float>(ext.line_gap) * scale) * lineSpacing;
 
         std::u32string decoded = DecodeUtf8(utf8);
         std::vector<uint32_t> text(decoded.begin(), decoded.end());
@@ -391,7 +405,7 @@ std::shared_ptr<const TextLayout> TextShaper::Layout(std::string_view utf8, int 
             if (i == static_cast<int>(text.size()) || text[static_cast<size_t>(i)] == '\n') {
                 int e = i;
                 if (e > start && text[static_cast<size_t>(e - 1)] == '\r') --e;
-                LayoutParagraph(text, start, e, pixelSize, weight, maxWidth, *layout);
+                LayoutParagraph(text, start, e, pixelSize, weight, maxWidth, direction, *layout);
                 start = i + 1;
             }
         }

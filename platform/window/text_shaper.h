@@ -54,12 +54,15 @@ struct TextLayout {
 // A rasterised glyph: an 8-bit coverage bitmap and where it sits relative to the pen position.
 struct GlyphBitmap {
     int width = 0, height = 0;
-    int left = 0;  // pixels right of the pen to the bitmap's left edge
-    int top = 0;   // pixels above the baseline to the bitmap's top edge
+    int left = 0;                 // pixels right of the pen to the bitmap's left edge
+    int top = 0;                  // pixels above the baseline to the bitmap's top edge
     std::vector<uint8_t> pixels;  // width * height, row-major, top row first
 };
 
 enum class FontWeight { Regular, Bold };
+// A paragraph's base direction: from its first strong character (Auto), or forced (a label known to
+// be Arabic reads right to left even when it starts with a number).
+enum class TextDirection { Auto, LeftToRight, RightToLeft };
 
 class TextShaper {
 public:
@@ -76,8 +79,11 @@ public:
 
     // Lays out `utf8` at `pixelSize` (the em size in pixels). maxWidth > 0 wraps lines at word
     // boundaries (or between clusters for a word longer than the line); '\n' always breaks.
+    // lineSpacing scales the distance between baselines.
     std::shared_ptr<const TextLayout> Layout(std::string_view utf8, int pixelSize,
-                                             FontWeight weight = FontWeight::Regular, float maxWidth = 0);
+                                             FontWeight weight = FontWeight::Regular, float maxWidth = 0,
+                                             float lineSpacing = 1,
+                                             TextDirection direction = TextDirection::Auto);
 
     // Shapes one run of text as a single script and direction in the face chosen for its first
     // strong character, without line breaking: what the tests compare against the font's tables.
@@ -111,8 +117,8 @@ private:
 
     void LoadFace(const std::string& path, const std::string& name);
     uint16_t FaceFor(Script script, FontWeight weight, uint32_t codepoint) const;
-    void LayoutParagraph(const std::vector<uint32_t>& text, int begin, int end, int pixelSize, FontWeight weight,
-                         float maxWidth, TextLayout& out);
+    void LayoutParagraph(const std::vector<uint32_t>& text, int begin, int end, int pixelSize,
+                         FontWeight weight, float maxWidth, TextDirection direction, TextLayout& out);
     // Shapes text[start, end) as one run; glyphs come out in visual order with x from 0.
     float ShapeRange(const std::vector<uint32_t>& text, int contextBegin, int contextEnd, const Run& run,
                      int pixelSize, std::vector<ShapedGlyph>& out);

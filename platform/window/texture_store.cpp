@@ -1,5 +1,7 @@
 #include "platform/window/texture_store.h"
 
+#include <algorithm>
+
 #include "engine/core/debug.h"
 #include "platform/window/gl_util.h"
 
@@ -24,23 +26,45 @@ TextureStore::~TextureStore() {
 }
 
 TextureId TextureStore::Create(const RgbaImage& image, bool repeat) {
-    if (image.width <= 0 || image.height <= 0) return 0;
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() < static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4)
+        return 0;
+    std::vector<uint8_t> flipped(image.pixels.size());
+    const size_t row = static_cast<size_t>(image.width) * 4;
+    for (int y = 0; y < image.height; ++y)
+        std::copy_n(image.pixels.begin() + static_cast<long>(static_cast<size_t>(image.height - 1 - y) * row),
+                    row, flipped.begin() + static_cast<long>(static_cast<size_t>(y) * row));
+    return CreateBottomUp(image.width, image.height, flipped.data(), repeat, true);
+}
+
+TextureId TextureStore::CreateBottomUp(int width, int height, const uint8_t* rgba, bool repeat, bool smooth,
+                                       TextureId id) {
+    if (width <= 0 || height <= 0 || rgba == nullptr) return 0;
+    auto existing = id != 0 ? entries_.find(id) : entries_.end();
     Entry e;
-    e.width = image.width;
-    e.height = image.height;
-    glGenTextures(1, &e.texture);
+    if (existing != entries_.end() && existing->second.framebuffer == 0) {
+        e = existing->second;
+    } else {
+        id = 0;
+        glGenTextures(1, &e.texture);
+    }
     glBindTexture(GL_TEXTURE_2D, e.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    if (id != 0 && e.width == width && e.height == height) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    }
+    e.width = width;
+    e.height = height;
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
     GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    CheckGl("TextureStore::Create");
-    TextureId id = next_++;
+    CheckGl("TextureStore::CreateBottomUp");
+    if (id == 0) id = next_++;
     entries_[id] = e;
     return id;
 }
@@ -79,7 +103,8 @@ TextureId TextureStore::CreateRenderTexture(int width, int height) {
     TextureId id = next_++;
     entries_[id] = e;
     if (!complete) {
-        engine::Debug::LogOnce("rt.incomplete", engine::LogLevel::Error, "Render texture framebuffer incomplete");
+        engine::Debug::LogOnce("rt.incomplete", engine::LogLevel::Error,
+                               "Render texture framebuffer incomplete");
         Release(id);
         return 0;
     }
@@ -95,8 +120,10 @@ void TextureStore::Release(TextureId id) {
     glDeleteTextures(1, &e.texture);
     entries_.erase(it);
     for (auto p = byPath_.begin(); p != byPath_.end();) {
-        if (p->second == id) p = byPath_.erase(p);
-        else ++p;
+        if (p->second == id)
+            p = byPath_.erase(p);
+        else
+            ++p;
     }
 }
 
@@ -146,9 +173,10 @@ RgbaImage TextureStore::ReadBack(TextureId id) const {
     // GL rows run bottom first.
     size_t row = static_cast<size_t>(e->width) * 4;
     for (int y = 0; y < e->height / 2; ++y)
-        std::swap_ranges(img.pixels.begin() + static_cast<long>(static_cast<size_t>(y) * row),
-                         img.pixels.begin() + static_cast<long>(static_cast<size_t>(y + 1) * row),
-                         img.pixels.begin() + static_cast<long>(static_cast<size_t>(e->height - 1 - y) * row));
+        std::swap_ranges(
+            img.pixels.begin() + static_cast<long>(static_cast<size_t>(y) * row),
+            img.pixels.begin() + static_cast<long>(static_cast<size_t>(y + 1) * row),
+            img.pixels.begin() + static_cast<long>(static_cast<size_t>(e->height - 1 - y) * row));
     return img;
 }
 

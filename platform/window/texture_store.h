@@ -1,5 +1,7 @@
 #pragma once
 // TextureStore: the GL textures the backend draws with, behind small integer handles (TextureId):
+// every texture is stored bottom row first (GL's own order, the engine's texture order, and what a
+// render texture holds), so texture coordinate v = 0 is an image's bottom edge everywhere.
 // images uploaded from memory or PNG files in data/, and render textures (a colour texture with a
 // depth buffer that a camera draws into, then shown by a UI image: the minimap). Handle 0 and any
 // unknown handle draw as plain white, with one log line for the unknown one.
@@ -20,7 +22,12 @@ public:
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
 
+    // `image` rows run top first (as PNG files and screenshots do).
     TextureId Create(const RgbaImage& image, bool repeat = true);
+    // Pixels already bottom row first (the engine's Texture2D), width * height * 4 bytes. Replaces
+    // the texture's contents when `id` is an existing image of the same size.
+    TextureId CreateBottomUp(int width, int height, const uint8_t* rgba, bool repeat, bool smooth,
+                             TextureId id = 0);
     // Loads (once) a PNG; returns 0 when it can't be read.
     TextureId LoadPng(const std::string& path);
     TextureId CreateRenderTexture(int width, int height);

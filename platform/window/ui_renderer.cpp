@@ -124,22 +124,28 @@ void UiRenderer::Quad(float x0, float y0, float x1, float y1, float u0, float v0
 void UiRenderer::AddImage(const UiImage& im) {
     const engine::Rect& r = im.rect;
     if (r.width <= 0 || r.height <= 0 || im.color.a <= 0) return;
+    // UI coordinates run from the top; textures are stored bottom row first.
     float u0 = im.uv.x, u1 = im.uv.x + im.uv.width;
-    float v0 = im.uv.y, v1 = im.uv.y + im.uv.height;
-    // A render texture's rows run bottom first.
-    if (im.texture != 0 && textures_.isRenderTexture(im.texture)) {
-        v0 = 1 - v0;
-        v1 = 1 - v1;
-    }
+    float v0 = 1 - im.uv.y, v1 = 1 - (im.uv.y + im.uv.height);
     // A plain rect needs no texture at all, so it never breaks a batch.
     const float mode = im.texture == 0 ? 2.0f : 0.0f;
+    auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
+    if (!im.polygon.empty()) {
+        auto vertex = [&](const engine::Vector2& p) {
+            return Vertex{r.x + p.x * r.width, r.y + p.y * r.height, lerp(u0, u1, p.x),
+                          lerp(v0, v1, p.y),   im.color.r,           im.color.g,
+                          im.color.b,          im.color.a,           mode};
+        };
+        for (size_t i = 1; i + 1 < im.polygon.size(); ++i)
+            Triangle(vertex(im.polygon[0]), vertex(im.polygon[i]), vertex(im.polygon[i + 1]));
+        return;
+    }
     float amount = std::clamp(im.fillAmount, 0.0f, 1.0f);
     if (im.fill == FillMethod::None || amount >= 1.0f) {
         Quad(r.x, r.y, r.x + r.width, r.y + r.height, u0, v0, u1, v1, im.color, mode);
         return;
     }
     if (amount <= 0) return;
-    auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
     if (im.fill == FillMethod::Horizontal) {
         if (im.fillOrigin == 1) {  // from the right
             float x = r.x + r.width * (1 - amount);
@@ -173,9 +179,11 @@ void UiRenderer::AddImage(const UiImage& im) {
         float t = std::min(tx, ty);
         float x = cx + dx * t, y = cy + dy * t;
         float s = (x - r.x) / r.width, q = (y - r.y) / r.height;
-        return Vertex{x, y, lerp(u0, u1, s), lerp(v0, v1, q), im.color.r, im.color.g, im.color.b, im.color.a, mode};
+        return Vertex{x,          y,   lerp(u0, u1, s), lerp(v0, v1, q), im.color.r, im.color.g, im.color.b,
+                      im.color.a, mode};
     };
-    Vertex center{cx, cy, lerp(u0, u1, 0.5f), lerp(v0, v1, 0.5f), im.color.r, im.color.g, im.color.b, im.color.a, mode};
+    Vertex center{cx,         cy,  lerp(u0, u1, 0.5f), lerp(v0, v1, 0.5f), im.color.r, im.color.g, im.color.b,
+                  im.color.a, mode};
     int steps = std::max(2, static_cast<int>(std::ceil(amount * 96)));
     Vertex prev = point(a0);
     for (int i = 1; i <= steps; ++i) {
@@ -187,18 +195,30 @@ void UiRenderer::AddImage(const UiImage& im) {
 
 void UiRenderer::AddText(const UiText& t) {
     if (t.text.empty() && t.caretIndex < 0) return;
-    auto layout = shaper_.Layout(t.text, t.size, t.weight, t.wrap ? t.rect.width : 0);
+    const float wrapWidth = t.wrap ? t.rect.width : 0;
+    int size = t.size;
+    auto layout = shaper_.Layout(t.text, size, t.weight, wrapWidth, t.lineSpacing, t.direction);
+    // Best fit: step down until the text fits the rect (both ways) or the smallest size is reached.
+    while (t.minSize > 0 && size > t.minSize &&
+           (layout->height() > t.rect.height || layout->width > t.rect.width + 0.5f)) {
+        size = std::max(t.minSize, size - std::max(1, size / 10));
+        layout = shaper_.Layout(t.text, size, t.weight, wrapWidth, t.lineSpacing, t.direction);
+    }
     float y0 = t.rect.y;
-    if (t.valign == TextVAlign::Middle) y0 += (t.rect.height - layout->height()) * 0.5f;
-    else if (t.valign == TextVAlign::Bottom) y0 += t.rect.height - layout->height();
+    if (t.valign == TextVAlign::Middle)
+        y0 += (t.rect.height - layout->height()) * 0.5f;
+    else if (t.valign == TextVAlign::Bottom)
+        y0 += t.rect.height - layout->height();
     for (size_t li = 0; li < layout->lines.size(); ++li) {
         const ShapedLine& line = layout->lines[li];
         float x0 = t.rect.x;
-        if (t.align == TextAlign::Center) x0 += (t.rect.width - line.width) * 0.5f;
-        else if (t.align == TextAlign::Right) x0 += t.rect.width - line.width;
+        if (t.align == TextAlign::Center)
+            x0 += (t.rect.width - line.width) * 0.5f;
+        else if (t.align == TextAlign::Right)
+            x0 += t.rect.width - line.width;
         float baseline = std::round(y0 + layout->ascender + layout->lineHeight * static_cast<float>(li));
         for (const ShapedGlyph& g : line.glyphs) {
-            GlyphAtlas::Entry e = atlas_.Get(shaper_, g.face, g.glyph, t.size);
+            GlyphAtlas::Entry e = atlas_.Get(shaper_, g.face, g.glyph, size);
             if (e.width <= 0 || e.height <= 0) continue;
             float gx = std::round(x0 + g.x) + static_cast<float>(e.left);
             float gy = std::round(baseline + g.y) - static_cast<float>(e.top);
@@ -215,8 +235,8 @@ void UiRenderer::AddText(const UiText& t) {
                     cx = x0 + g.x;
                     break;
                 }
-            Quad(std::round(cx), baseline - layout->ascender, std::round(cx) + 2, baseline + layout->descender,
-                 0, 0, 0, 0, t.color, 2);
+            Quad(std::round(cx), baseline - layout->ascender, std::round(cx) + 2,
+                 baseline + layout->descender, 0, 0, 0, 0, t.color, 2);
         }
     }
 }
@@ -235,7 +255,8 @@ void UiRenderer::UploadAtlas() {
     } else if (atlas_.dirtyBottom() > atlas_.dirtyTop()) {
         int top = atlas_.dirtyTop();
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, atlas_.size(), atlas_.dirtyBottom() - top, GL_RED,
-                        GL_UNSIGNED_BYTE, atlas_.pixels() + static_cast<size_t>(top) * static_cast<size_t>(atlas_.size()));
+                        GL_UNSIGNED_BYTE,
+                        atlas_.pixels() + static_cast<size_t>(top) * static_cast<size_t>(atlas_.size()));
     }
     atlas_.MarkClean();
     glActiveTexture(GL_TEXTURE0);
@@ -278,14 +299,15 @@ void UiRenderer::Render(const UiDrawList& ui, int screenWidth, int screenHeight,
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
     for (const Batch& b : batches_) {
         if (b.count == 0) continue;
         if (b.clipped) {
             glEnable(GL_SCISSOR_TEST);
             int x = static_cast<int>(std::floor(b.clip.x));
-            int y = static_cast<int>(std::floor(static_cast<float>(screenHeight) - (b.clip.y + b.clip.height)));
+            int y =
+                static_cast<int>(std::floor(static_cast<float>(screenHeight) - (b.clip.y + b.clip.height)));
             glScissor(x, y, std::max(0, static_cast<int>(std::ceil(b.clip.width))),
                       std::max(0, static_cast<int>(std::ceil(b.clip.height))));
         } else {

@@ -5,8 +5,8 @@
 // engine's targetFrameRate. Quits on the window's close button, Application::Quit, SIGINT or
 // SIGTERM, always flushing the save first.
 //
-// With --screenshot FILE --frames N it draws N frames at a fixed 1/60 s step (so the picture does
-// not depend on the machine's speed), writes the last as PNG and quits.
+// With a screenshot path it steps a fixed 1/60 s per frame (so the picture does not depend on the
+// machine's speed), writes frame `screenshotFrame` as PNG and quits.
 #include <functional>
 
 #include "engine/core/engine.h"
@@ -15,7 +15,8 @@
 namespace platform {
 
 // Fills the frame's draw lists; `seconds` is the engine's unscaled time.
-using FrameSource = std::function<void(GameWindow& window, float seconds, SceneDrawList& scene, UiDrawList& ui)>;
+using FrameSource =
+    std::function<void(GameWindow& window, float seconds, SceneDrawList& scene, UiDrawList& ui)>;
 
 // Exit codes: 0 after a normal quit, 1 when the window could not open, 2 when the screenshot could
 // not be written.
@@ -23,3 +24,10 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options);
 int RunWindowed(engine::Engine& engine, const WindowOptions& options, const FrameSource& source);
 
 }  // namespace platform
+
+// main speaks the engine's namespace, as it does for the headless runner.
+namespace engine {
+using platform::RunWindowed;
+using platform::WindowAvailable;
+using platform::WindowOptions;
+}  // namespace engine

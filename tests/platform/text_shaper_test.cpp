@@ -68,7 +68,8 @@ TEST_F(NotoShaper, DevanagariConjunctsAndVowelSigns) {
     EXPECT_NE(ksha[0].glyph, IsolatedGlyph(*shaper_, "\u0937"));
     EXPECT_EQ(shaper_->faceName(ksha[0].face), "NotoSansDevanagari-Regular.ttf");
 
-    // "Hindi": six code points, five glyphs (na + virama becomes a half form before da), and the short i sign is drawn before the consonant it follows in memory.
+    // "Hindi": six code points, five glyphs (na + virama becomes a half form before da), and the short i sign
+    // is drawn before the consonant it follows in memory.
     auto hindi = shaper_->Layout("\u0939\u093F\u0928\u094D\u0926\u0940", 32);
     ASSERT_EQ(hindi->lines.size(), 1u);
     const auto& g = hindi->lines[0].glyphs;
@@ -127,6 +128,24 @@ TEST_F(NotoShaper, MixedDirectionsKeepEachScriptsOrder) {
     EXPECT_EQ(r.back().cluster, 0u);
 }
 
+TEST_F(NotoShaper, ForcedDirectionAndLineSpacing) {
+    // "OK" then an Arabic word: on its own the paragraph is left to right (its first strong letter
+    // is Latin); forced right to left, the Arabic word comes first from the right, so leftmost.
+    const char* text = "OK \u0628\u064A\u062A";
+    auto natural = shaper_->Layout(text, 24);
+    auto forced = shaper_->Layout(text, 24, FontWeight::Regular, 0, 1, TextDirection::RightToLeft);
+    ASSERT_EQ(natural->lines.size(), 1u);
+    ASSERT_EQ(forced->lines.size(), 1u);
+    EXPECT_FALSE(natural->lines[0].rtl);
+    EXPECT_TRUE(forced->lines[0].rtl);
+    EXPECT_EQ(natural->lines[0].glyphs.front().cluster, 0u);
+    EXPECT_EQ(forced->lines[0].glyphs.back().cluster, 1u);  // 'K' is now at the right end
+
+    auto spaced = shaper_->Layout("a\nb", 20, FontWeight::Regular, 0, 1.5f);
+    auto plain = shaper_->Layout("a\nb", 20);
+    EXPECT_FLOAT_EQ(spaced->lineHeight, plain->lineHeight * 1.5f);
+}
+
 TEST_F(NotoShaper, LinesWrapAtWordsAndBreakOnNewlines) {
     const char* text = "The quick brown fox jumps over the lazy dog";
     auto one = shaper_->Layout(text, 20);
@@ -178,12 +197,12 @@ TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
         std::u32string out;
     };
     const Case cases[] = {
-        {"a\xC3\xA7", U"a\u00E7"},               // well-formed two-byte
-        {"\xE0\xA4\x95", U"\u0915"},             // three-byte
-        {"\xF0\x9F\x9A\x9A", U"\U0001F69A"},     // four-byte
-        {"a\xFFz", U"a\uFFFDz"},                 // a byte that starts nothing
-        {"a\xC3", U"a\uFFFD"},                   // cut short at the end
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},           // overlong '/'
+        {"a\xC3\xA7", U"a\u00E7"},                  // well-formed two-byte
+        {"\xE0\xA4\x95", U"\u0915"},                // three-byte
+        {"\xF0\x9F\x9A\x9A", U"\U0001F69A"},        // four-byte
+        {"a\xFFz", U"a\uFFFDz"},                    // a byte that starts nothing
+        {"a\xC3", U"a\uFFFD"},                      // cut short at the end
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},              // overlong '/'
         {"\xED\xA0\x80x", U"\uFFFD\uFFFD\uFFFDx"},  // a surrogate
     };
     for (const Case& c : cases) EXPECT_EQ(DecodeUtf8(c.in), c.out) << c.in;
@@ -196,11 +215,13 @@ TEST_F(NotoShaper, AtlasKeepsGlyphsAcrossGrowth) {
     GlyphAtlas atlas;
     auto layout = shaper_->Layout("Haulier \u0628\u064A\u062A \u0915\u094D\u0937", 48);
     std::vector<GlyphAtlas::Entry> first;
-    for (const ShapedGlyph& g : layout->lines[0].glyphs) first.push_back(atlas.Get(*shaper_, g.face, g.glyph, 48));
+    for (const ShapedGlyph& g : layout->lines[0].glyphs)
+        first.push_back(atlas.Get(*shaper_, g.face, g.glyph, 48));
     EXPECT_GT(atlas.dirtyBottom(), atlas.dirtyTop());
     // Fill the atlas with large glyphs until it has to grow.
     uint64_t generation = atlas.generation();
-    for (uint32_t gid = 1; atlas.generation() == generation && gid < 3000; ++gid) atlas.Get(*shaper_, 0, gid, 200);
+    for (uint32_t gid = 1; atlas.generation() == generation && gid < 3000; ++gid)
+        atlas.Get(*shaper_, 0, gid, 200);
     ASSERT_GT(atlas.size(), GlyphAtlas::kInitialSize);
     size_t i = 0;
     for (const ShapedGlyph& g : layout->lines[0].glyphs) {
@@ -212,8 +233,9 @@ TEST_F(NotoShaper, AtlasKeepsGlyphsAcrossGrowth) {
             int sum = 0;
             for (int y = 0; y < again.height; ++y)
                 for (int x = 0; x < again.width; ++x)
-                    sum += atlas.pixels()[static_cast<size_t>(again.y + y) * static_cast<size_t>(atlas.size()) +
-                                          static_cast<size_t>(again.x + x)];
+                    sum +=
+                        atlas.pixels()[static_cast<size_t>(again.y + y) * static_cast<size_t>(atlas.size()) +
+                                       static_cast<size_t>(again.x + x)];
             EXPECT_GT(sum, 0);
         }
         ++i;

@@ -8,8 +8,16 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/engine.h"
+#include "engine/save/save_database.h"
 #include "platform/window/demo_scene.h"
 #include "platform/window/game_window.h"
+#include "platform/window/primitive_meshes.h"
+#include "platform/window/window_runner.h"
 
 namespace platform {
 namespace {
@@ -27,15 +35,21 @@ protected:
     // Pixels in `r` brighter than `level` on every channel (the white text on a dark panel).
     static int BrightPixels(const RgbaImage& img, const engine::Rect& r, int level = 170) {
         int n = 0;
-        for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(img.height, static_cast<int>(r.yMax())); ++y)
-            for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(img.width, static_cast<int>(r.xMax())); ++x) {
-                const uint8_t* p = &img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4];
+        for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(img.height, static_cast<int>(r.yMax()));
+             ++y)
+            for (int x = std::max(0, static_cast<int>(r.x));
+                 x < std::min(img.width, static_cast<int>(r.xMax())); ++x) {
+                const uint8_t* p = &img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(img.width) +
+                                                static_cast<size_t>(x)) *
+                                               4];
                 if (p[0] > level && p[1] > level && p[2] > level) ++n;
             }
         return n;
     }
     static const uint8_t* At(const RgbaImage& img, float x, float y) {
-        return &img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4];
+        return &img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(img.width) +
+                            static_cast<size_t>(x)) *
+                           4];
     }
     std::unique_ptr<GameWindow> window_;
 };
@@ -62,8 +76,8 @@ TEST_F(WindowSmoke, DemoSceneShowsLitPrimitivesUiAndFourLanguages) {
     // Not blank: many distinct colours (sky gradient, shading, fog, text edges).
     std::set<uint32_t> colours;
     for (size_t i = 0; i < shot.pixels.size(); i += 4 * 7)
-        colours.insert(static_cast<uint32_t>(shot.pixels[i]) << 16 | static_cast<uint32_t>(shot.pixels[i + 1]) << 8 |
-                       shot.pixels[i + 2]);
+        colours.insert(static_cast<uint32_t>(shot.pixels[i]) << 16 |
+                       static_cast<uint32_t>(shot.pixels[i + 1]) << 8 | shot.pixels[i + 2]);
     EXPECT_GT(colours.size(), 500u);
 
     // Each language's line holds ink, and the Arabic line sits at the right of its box.
@@ -105,7 +119,13 @@ TEST_F(WindowSmoke, CubeFacesLookTheWayTheyAreNamed) {
     MeshDraw blue = red;
     blue.model = glm::translate(glm::mat4(1.0f), glm::vec3(0, 5, 0));
     blue.color = {0, 0, 1, 1};
-    scene.meshes = {red, blue};
+    // Behind (-Z), a mesh of the game's own, uploaded like a model would be.
+    MeshDraw green = red;
+    green.customMesh = window_->sceneRenderer().UploadMesh(BuildPrimitive(PrimitiveMesh::Sphere));
+    ASSERT_NE(green.customMesh, 0u);
+    green.model = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, -5));
+    green.color = {0, 1, 0, 1};
+    scene.meshes = {red, blue, green};
     auto faces = window_->sceneRenderer().RenderCubeFaces(scene, {0, 0, 0}, 32, 0.1f, 100);
     // The sky is grey there (black with its horizon glow), so look for a colour leaning one way.
     auto centre = [](const RgbaImage& img) { return &img.pixels[(16 * 32 + 16) * 4]; };
@@ -113,7 +133,60 @@ TEST_F(WindowSmoke, CubeFacesLookTheWayTheyAreNamed) {
     for (const RgbaImage& f : faces) ASSERT_EQ(f.width, 32);
     EXPECT_GT(redness(faces[0]), 150);   // +X sees red
     EXPECT_LT(redness(faces[2]), -150);  // +Y sees blue
-    for (int i : {1, 3, 4, 5}) EXPECT_LT(std::abs(redness(faces[static_cast<size_t>(i)])), 20) << "face " << i;
+    for (int i : {1, 3, 4, 5})
+        EXPECT_LT(std::abs(redness(faces[static_cast<size_t>(i)])), 20) << "face " << i;
+}
+
+// The runner's two ways out: the screenshot run stops after its frame, and a SIGTERM in the middle
+// of a run stops it cleanly with the save written.
+class RunnerProbe : public engine::EngineModule {
+public:
+    explicit RunnerProbe(int raiseAtFrame) : raiseAt_(raiseAtFrame) {}
+    void OnRender() override {
+        ++frames;
+        if (frames == raiseAt_) std::raise(SIGTERM);
+    }
+    int frames = 0;
+
+private:
+    int raiseAt_;
+};
+
+TEST(WindowRunner, ScreenshotRunAndSignalQuitFlushTheSave) {
+    if (!WindowAvailable()) GTEST_SKIP() << "no display";
+    const std::filesystem::path dir = std::filesystem::path(HAULIER_BINARY_DIR) / "window_runner_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        engine::Engine engine;
+        auto* probe = engine.AddModule(std::make_unique<RunnerProbe>(-1));
+        WindowOptions options;
+        options.hidden = true;
+        options.screenshotPath = (dir / "shot.png").string();
+        options.screenshotFrame = 4;
+        ASSERT_EQ(RunWindowed(engine, options), 0);
+        EXPECT_EQ(probe->frames, 4);
+        RgbaImage shot = ReadPng(options.screenshotPath);
+        EXPECT_EQ(shot.width, 1280);
+        EXPECT_EQ(shot.height, 720);
+        options.screenshotPath = (dir / "missing-dir" / "shot.png").string();
+        EXPECT_EQ(RunWindowed(engine, options), 2);
+    }
+    {
+        engine::Engine engine;
+        engine.UseSave(engine::SaveDatabase::Open((dir / "save.db").string()));
+        engine.save().SetInt("Money", 1234);
+        auto* probe = engine.AddModule(std::make_unique<RunnerProbe>(3));
+        WindowOptions options;
+        options.hidden = true;
+        options.vsync = false;
+        EXPECT_EQ(RunWindowed(engine, options), 0);
+        EXPECT_EQ(probe->frames, 3);
+        EXPECT_FALSE(engine.save().dirty());
+    }
+    auto reopened = engine::SaveDatabase::Open((dir / "save.db").string());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetInt("Money"), 1234);
 }
 
 }  // namespace

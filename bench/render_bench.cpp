@@ -1,0 +1,86 @@
+// Frame time of the window backend under load: 2,000 primitives, 8 point/spot lights and a canvas
+// covering the screen at 1280x720, drawn and presented each iteration and waited for (glFinish), so
+// the time includes the software rasteriser's work under Mesa. Counters: fps, and cpu_ms, the main
+// thread's time spent building and issuing the frame's GL calls. Skips without a display.
+#ifdef HAULIER_HAS_WINDOW
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/window/demo_scene.h"
+#include "platform/window/game_window.h"
+
+namespace {
+
+void FillCanvas(platform::UiDrawList& ui, int w, int h) {
+    platform::UiCanvas& c = ui.canvases.emplace_back();
+    c.sortOrder = 5;
+    // A grid of tiles with labels over the whole screen: the worst a menu screen asks for.
+    const int cols = 8, rows = 6;
+    const float tw = static_cast<float>(w) / cols, th = static_cast<float>(h) / rows;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x) {
+            platform::UiImage tile;
+            tile.rect = {static_cast<float>(x) * tw + 4, static_cast<float>(y) * th + 4, tw - 8, th - 8};
+            tile.color = {0.1f, 0.15f, 0.2f, 0.35f};
+            c.Image(tile);
+            platform::UiImage bar = tile;
+            bar.rect.height = 8;
+            bar.color = {0.9f, 0.6f, 0.1f, 0.9f};
+            bar.fill = platform::FillMethod::Horizontal;
+            bar.fillAmount = static_cast<float>((x + y) % 10) / 10.0f;
+            c.Image(bar);
+            platform::UiText label;
+            label.rect = {tile.rect.x + 6, tile.rect.y + 12, tile.rect.width - 12, tile.rect.height - 16};
+            label.text = platform::DemoScene::kLines[(x + y) % 4];
+            label.size = 16;
+            c.Text(label);
+        }
+}
+
+void BM_RenderFrame2000Primitives8Lights(benchmark::State& state) {
+    if (!platform::WindowAvailable()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    platform::WindowOptions options;
+    options.hidden = true;
+    options.vsync = false;
+    auto window = platform::GameWindow::Open(options);
+    if (!window) {
+        state.SkipWithError("no OpenGL 3.3 context");
+        return;
+    }
+    platform::DemoScene demo;
+    platform::SceneDrawList scene;
+    platform::UiDrawList ui;
+    demo.Build(window->textures(), 0, window->width(), window->height(), scene, ui);
+    // Just the crowd and the benchmark's lights, plus the demo's sun and ground.
+    scene.meshes.resize(1);
+    scene.lights.resize(1);
+    platform::DemoScene::AddCrowd(scene, 2000, 8);
+    FillCanvas(ui, window->width(), window->height());
+    using Clock = std::chrono::steady_clock;
+    double cpuSeconds = 0;
+    int64_t frames = 0;
+    int drawCalls = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        window->Draw(scene, ui);
+        cpuSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        window->Present();
+        glFinish();
+        drawCalls = window->stats().drawCalls;
+        ++frames;
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["cpu_ms"] = frames > 0 ? 1000.0 * cpuSeconds / static_cast<double>(frames) : 0;
+    state.counters["draw_calls"] = drawCalls;
+    state.counters["meshes"] = static_cast<double>(scene.meshes.size());
+}
+BENCHMARK(BM_RenderFrame2000Primitives8Lights)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+#endif
