@@ -1,6 +1,8 @@
 #include "game/scenes/clock_scene.h"
 
 #include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/ui/graphic.h"
 #include "game/core/event_manager.h"
@@ -21,7 +23,7 @@ enum : int { kTextSleepHours = 34, kTextSleep = 35, kTextSleeping = 36, kTextBed
 }
 
 void BuildClockStreetScene() {
-    kit::MainCamera({-14, 6, -18}, {0, 2, 10});
+    kit::MainCamera({1, 7, -24}, {0, 2, 10});
     kit::Ground();
     kit::Primitive(PrimitiveType::Cube, "Road", {0, 0.02f, 10}, {8, 0.04f, 80}, Color(0.25f, 0.25f, 0.27f, 1.0f));
     for (int i = 0; i < 4; ++i) {
@@ -48,7 +50,9 @@ void BuildClockStreetScene() {
         light->range = 12.0f;
         light->intensity = 2.0f;
         light->color = Color(1.0f, 0.85f, 0.55f, 1.0f);
-        kit::Primitive(PrimitiveType::Sphere, "Glow", vec3::zero, Vector3(0.5f), Color(1.0f, 0.9f, 0.6f, 1.0f), bulb->transform());
+        GameObject* glow = kit::Primitive(PrimitiveType::Sphere, "Glow", vec3::zero, Vector3(0.5f),
+                                          Color(1.0f, 0.9f, 0.6f, 1.0f), bulb->transform());
+        glow->GetComponent<MeshRenderer>()->material()->shader = "Unlit";  // a lamp shines; nothing lights it
         bulb->SetActive(false);
         lamp->streetLight = light;
         lamps->lights.push_back(lamp);

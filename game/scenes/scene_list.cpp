@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/media_modules.h"
+#include "engine/ui/ui_demo.h"
 #include "game/scenes/clock_scene.h"
 #include "game/scenes/startup_scenes.h"
 
@@ -18,6 +19,8 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(kMainMenuScene, "Main menu", BuildMainMenuScene);
     engine.RegisterScene(kHighwayLoadingScene, "Loading (highway)", BuildHighwayLoadingScene);
     engine.RegisterScene(kMapLoadingScene, "Loading (destination)", BuildMapLoadingScene);
+    // Engine demos, reached with --scene.
+    engine.RegisterScene(kUiDemoScene, "Demo: UI", engine::BuildUiDemoScene);
 }
 
 }  // namespace game

@@ -22,6 +22,9 @@ inline constexpr int kHighwayScene = 14;
 inline constexpr int kHighwayLoadingScene = 15;
 inline constexpr int kMapLoadingScene = 16;
 inline constexpr int kDealerScene = 18;
+// Engine demos, not part of the game's flow.
+inline constexpr int kPhysicsDemoScene = 100;
+inline constexpr int kUiDemoScene = 101;
 
 // The loading scenes 8, 15 and 16, which must never be the target of a load.
 inline bool IsLoadingScene(int buildIndex) {

@@ -33,9 +33,11 @@ using ui::Place;
 
 namespace {
 
+}  // namespace
+
 // The run-long objects the start scene makes: the text table, the network watchdog with its panel,
 // and the menu music. Loading scene 0 again makes copies, which remove themselves.
-void PersistentObjects() {
+void BuildRunObjects() {
     GameObject* table = GameObject::Create("LanguageManager");
     table->AddComponent<LanguageManager>()->texts = GameData::Get().strings;
 
@@ -56,11 +58,14 @@ void PersistentObjects() {
     music->AddComponent<DontDestroy>();
 }
 
+namespace {
+
 GameObject* Backdrop(const std::string& title) {
     kit::MainCamera({0, 3, -8}, {0, 1, 0}, Color(0.2f, 0.32f, 0.5f, 1.0f));
     kit::Sun({50, -30, 0});
     kit::Ground();
-    kit::Primitive(PrimitiveType::Cube, "Truck", {0, 1.2f, 0}, {2.4f, 2.4f, 6}, Color(0.85f, 0.35f, 0.15f, 1.0f));
+    kit::Primitive(PrimitiveType::Cube, "Truck", {6, 1.2f, 4}, {2.4f, 2.4f, 6}, Color(0.85f, 0.35f, 0.15f, 1.0f));
+    kit::Primitive(PrimitiveType::Cube, "Trailer", {6, 1.6f, -3.5f}, {2.5f, 3.0f, 8}, Color(0.8f, 0.8f, 0.82f, 1.0f));
     GameObject* canvas = ui::Canvas("Canvas");
     ui::Label(canvas->transform(), "Title", {{0.5f, 1.0f}, {0, -90}, {900, 110}}, -1, 72, title);
     return canvas;
@@ -69,7 +74,7 @@ GameObject* Backdrop(const std::string& title) {
 }  // namespace
 
 void BuildStartScene() {
-    PersistentObjects();
+    BuildRunObjects();
     GameObject* canvas = Backdrop("Haulier");
     GameObject* panel = ui::Panel(canvas->transform(), "LanguagePanel", {{0.5f, 0.5f}, {0, -40}, {560, 420}});
     ui::Label(panel->transform(), "ChooseLanguage", {{0.5f, 1.0f}, {0, -50}, {520, 60}}, kTextChooseLanguage, 30);

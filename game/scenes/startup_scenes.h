@@ -7,6 +7,9 @@
 namespace game {
 
 void BuildStartScene();
+// The objects the start scene makes that live for the whole run (text table, network watchdog, menu
+// music); a developer run that starts in another scene makes them first.
+void BuildRunObjects();
 void BuildMainMenuScene();
 void BuildLoadingScene();
 void BuildHighwayLoadingScene();
