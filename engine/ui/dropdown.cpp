@@ -45,7 +45,10 @@ void Dropdown::ClearOptions() {
     RefreshShownValue();
 }
 
-void Dropdown::Start() { RefreshShownValue(); }
+void Dropdown::Start() {
+    Selectable::Start();
+    RefreshShownValue();
+}
 void Dropdown::OnDisable() {
     Selectable::OnDisable();
     Hide();

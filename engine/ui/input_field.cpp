@@ -68,7 +68,10 @@ void InputField::UpdateLabel() {
     if (Graphic* p = placeholder.get()) p->SetEnabled(text_.empty());
 }
 
-void InputField::Start() { UpdateLabel(); }
+void InputField::Start() {
+    Selectable::Start();
+    UpdateLabel();
+}
 
 void InputField::ActivateInputField() {
     if (!IsInteractable() || readOnly) return;

@@ -16,6 +16,8 @@ void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
+void Selectable::Start() { SnapTint(); }
+
 bool Selectable::IsInteractable() const { return interactable_ && ui::GroupsAllowInteraction(gameObject()); }
 
 SelectionState Selectable::currentSelectionState() const {
@@ -87,7 +89,10 @@ void Button::OnPointerClick(PointerEventData& data) {
 
 // ---- Toggle ------------------------------------------------------------------------------------
 
-void Toggle::Start() { ShowGraphic(); }
+void Toggle::Start() {
+    Selectable::Start();
+    ShowGraphic();
+}
 
 void Toggle::OnDestroy() {
     if (ToggleGroup* g = group_.get()) std::erase_if(g->toggles_, [this](const Ref<Toggle>& t) { return t.get() == this; });

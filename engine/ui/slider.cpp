@@ -32,7 +32,10 @@ float Slider::normalizedValue() const {
 
 void Slider::SetNormalizedValue(float t) { SetValue(Mathf::LerpUnclamped(minValue, maxValue, Mathf::Clamp01(t))); }
 
-void Slider::Start() { UpdateVisuals(); }
+void Slider::Start() {
+    Selectable::Start();
+    UpdateVisuals();
+}
 
 void Slider::Update() {
     Selectable::Update();
