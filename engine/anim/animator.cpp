@@ -173,7 +173,11 @@ void Animator::Step(float seconds) {
     const AnimatorStateDef* cur = controller_->FindState(state_);
     const float before = time_;
     if (cur != nullptr) time_ += seconds * speed * cur->speed;
-    if (cur != nullptr && cur->clip) cur->clip->FireEvents(*gameObject(), before, time_);
+    if (cur != nullptr && cur->clip) {
+        cur->clip->FireEvents(*gameObject(), before, time_);
+        // The state being left still reaches this frame's pose (a fade ends fully dark).
+        cur->clip->Sample(*gameObject(), cur->clip->WrapTime(time_));
+    }
 
     // Any-state transitions are tried first, then those leaving the current state.
     for (int pass = 0; pass < 2; ++pass) {
@@ -207,7 +211,7 @@ void Animator::Step(float seconds) {
     }
 
     const AnimatorStateDef* now = controller_->FindState(state_);
-    if (now != nullptr && now->clip) now->clip->Sample(*gameObject(), now->clip->WrapTime(time_));
+    if (now != cur && now != nullptr && now->clip) now->clip->Sample(*gameObject(), now->clip->WrapTime(time_));
 }
 
 void Animator::LateUpdate() {

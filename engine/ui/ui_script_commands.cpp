@@ -49,21 +49,28 @@ struct Target {
     Rect area;
 };
 
+// Controls win over plain graphics, names over labels, and the topmost over the rest: "Fade" finds
+// the button labelled Fade rather than the full-screen fade image of that name.
 std::optional<Target> Find(std::string_view key) {
     std::vector<ui::Element> elements = ui::CollectElements();
-    std::optional<Target> byLabel;
+    std::optional<Target> best;
+    int bestRank = 99;
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         Rect area = Reachable(*it);
         if (area.width <= 0.0f || area.height <= 0.0f) continue;
         GameObject* go = it->graphic->gameObject();
         GameObject* control = ControlOf(go);
-        if (go->name == key || (control != nullptr && control->name == key)) return Target{go, control, area};
-        if (!byLabel) {
-            auto* text = dynamic_cast<Text*>(it->graphic);
-            if (text != nullptr && Trim(text->text()) == key) byLabel = Target{go, control, area};
+        bool byName = go->name == key || (control != nullptr && control->name == key);
+        auto* text = dynamic_cast<Text*>(it->graphic);
+        bool byLabel = !byName && text != nullptr && Trim(text->text()) == key;
+        if (!byName && !byLabel) continue;
+        int rank = (control != nullptr ? 0 : 2) + (byName ? 0 : 1);
+        if (rank < bestRank) {
+            bestRank = rank;
+            best = Target{go, control, area};
         }
     }
-    return byLabel;
+    return best;
 }
 
 }  // namespace
