@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <unordered_set>
 
 #include "engine/core/debug.h"
 #include "engine/input/input.h"
@@ -242,6 +243,16 @@ void Engine::DestroyNow(const std::vector<GameObject*>& roots, const std::vector
         std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
         std::replace(pendingAwake_.begin(), pendingAwake_.end(), b, static_cast<Behaviour*>(nullptr));
         StopRoutinesOf(b);
+    }
+    // Destroy requests still queued for what is freed here (queued outside a frame, then a
+    // DestroyAll or an immediate scene load, or queued by the OnDestroy calls above) would outlive
+    // their objects; drop them.
+    if (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        std::unordered_set<const Object*> freed(doomed.begin(), doomed.end());
+        freed.insert(components.begin(), components.end());
+        std::erase_if(destroyObjects_, [&](GameObject* g) { return freed.count(g) != 0; });
+        std::erase_if(destroyComponents_,
+                      [&](Component* c) { return freed.count(c) != 0 || freed.count(c->gameObject_) != 0; });
     }
     // Components destroyed alone leave their object.
     for (Component* c : components) {
