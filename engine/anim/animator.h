@@ -37,7 +37,7 @@ struct AnimatorTransition {
     std::string to;
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1.0f;  // fraction of the source state's clip
+    float exitTime = 1.0f;             // fraction of the source state's clip
     bool canTransitionToSelf = false;  // an any-state transition may restart the state it leads to
 };
 

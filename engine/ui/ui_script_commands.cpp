@@ -20,7 +20,8 @@ namespace {
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -38,7 +39,8 @@ GameObject* ControlOf(GameObject* go) {
 
 // The part of an element a pointer can reach on screen.
 Rect Reachable(const ui::Element& e) {
-    Rect r = ui::Intersect(e.screenRect, Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    Rect r = ui::Intersect(
+        e.screenRect, Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
     if (e.clipped) r = ui::Intersect(r, e.clipRect);
     return r;
 }
@@ -96,9 +98,11 @@ bool ScriptClick(std::string_view args, std::string& error) {
     UiHit hit = es->Raycast(point);
     GameObject* reached = hit ? ControlOf(hit.gameObject) : nullptr;
     if (!hit) {
-        Debug::LogWarning("click '" + std::string(key) + "': pointers pass through it (nothing takes the click)");
+        Debug::LogWarning("click '" + std::string(key) +
+                          "': pointers pass through it (nothing takes the click)");
     } else if (t->control != nullptr && reached != t->control) {
-        Debug::LogWarning("click '" + std::string(key) + "': covered by '" + (reached ? reached : hit.gameObject)->name + "'");
+        Debug::LogWarning("click '" + std::string(key) + "': covered by '" +
+                          (reached ? reached : hit.gameObject)->name + "'");
     } else if (t->control != nullptr) {
         auto* sel = t->control->GetComponent<Selectable>();
         if (sel != nullptr && !sel->IsInteractable())
@@ -128,9 +132,8 @@ bool ScriptType(std::string_view text, std::string& error) {
 }
 
 void RegisterUiScriptCommands() {
-    RegisterScriptCommand("click", "click NAME-OR-LABEL", [](std::string_view args, std::string& error) {
-        return ScriptClick(args, error);
-    });
+    RegisterScriptCommand("click", "click NAME-OR-LABEL",
+                          [](std::string_view args, std::string& error) { return ScriptClick(args, error); });
     RegisterScriptCommand("type", "type TEXT", [](std::string_view args, std::string& error) {
         // The text is the rest of the line as written (one separating space already removed by the
         // runner or not: leading spaces are dropped).

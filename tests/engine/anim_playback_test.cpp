@@ -62,7 +62,7 @@ TEST_F(AnimPlayback, AnimatorTriggerSequences) {
     struct Step {
         const char* trigger;  // set before the frame ("" none)
         float seconds;
-        const char* state;    // after the frame
+        const char* state;  // after the frame
         float alpha;
     };
     // Frames stay at or below a third of a second, the engine's longest frame.
@@ -71,7 +71,7 @@ TEST_F(AnimPlayback, AnimatorTriggerSequences) {
         {"", 0.25f, "Opening", 0.25f},
         {"", 0.3f, "Opening", 0.55f},
         {"", 0.3f, "Opening", 0.85f},
-        {"", 0.2f, "Dark", 1.0f},           // the clip ends on its last pose, then the exit-timed hop
+        {"", 0.2f, "Dark", 1.0f},  // the clip ends on its last pose, then the exit-timed hop
         {"Close", 0.1f, "Closing", 1.0f},
         {"", 0.25f, "Closing", 0.75f},
         {"Close", 0.1f, "Closing", 0.65f},  // no self-transition: the trigger waits, unconsumed
@@ -255,7 +255,9 @@ TEST_F(AnimPlayback, DesktopAdsCoverTheScreenForTheirSecondsThenComplete) {
     media.ads->LoadRewardedAd();
     GameObject* canvas = ui::CreateCanvas("Hud");
     int bought = 0;
-    ui::CreateButton("Buy", canvas->transform(), "Buy", {0, 0}, {200, 60})->onClick.AddListener([&] { ++bought; });
+    ui::CreateButton("Buy", canvas->transform(), "Buy", {0, 0}, {200, 60})->onClick.AddListener([&] {
+        ++bought;
+    });
     Frame();
 
     engine.SetTimeScale(0.0f);  // adverts run in real time, also in a paused game

@@ -36,7 +36,7 @@ TEST_F(AudioModel, PlaybackStateFollowsRealTime) {
     const Step steps[] = {
         {Do::Play, 0.25f, true, 0.25f},
         {Do::Nothing, 0.25f, true, 0.5f},
-        {Do::Pause, 0.3f, false, 0.5f},    // paused: time holds
+        {Do::Pause, 0.3f, false, 0.5f},  // paused: time holds
         {Do::UnPause, 0.25f, true, 0.75f},
         {Do::Nothing, 0.3f, false, 0.0f},  // past the end of a one-second clip: stopped
         {Do::Play, 0.1f, true, 0.1f},      // plays again from the start
@@ -48,13 +48,26 @@ TEST_F(AudioModel, PlaybackStateFollowsRealTime) {
     };
     for (const Step& s : steps) {
         switch (s.action) {
-            case Do::Nothing: break;
-            case Do::Play: source->Play(); break;
-            case Do::Pause: source->Pause(); break;
-            case Do::UnPause: source->UnPause(); break;
-            case Do::Stop: source->Stop(); break;
-            case Do::Loop: source->loop = true; break;
-            case Do::SlowDown: source->pitch = 0.5f; break;
+            case Do::Nothing:
+                break;
+            case Do::Play:
+                source->Play();
+                break;
+            case Do::Pause:
+                source->Pause();
+                break;
+            case Do::UnPause:
+                source->UnPause();
+                break;
+            case Do::Stop:
+                source->Stop();
+                break;
+            case Do::Loop:
+                source->loop = true;
+                break;
+            case Do::SlowDown:
+                source->pitch = 0.5f;
+                break;
         }
         Frame(s.seconds);
         EXPECT_EQ(source->isPlaying(), s.playing) << "after step " << (&s - steps);

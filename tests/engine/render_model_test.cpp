@@ -43,15 +43,45 @@ TEST_F(RenderModelTest, WorldToScreenAndViewportPoints) {
     };
     const float halfW = 10.0f * 800.0f / 600.0f;
     const Case cases[] = {
-        {"straight ahead is the centre", false, {0, 0, 1, 1}, {0, 0, 0}, {0, 0, 0}, {0, 0, 10}, {400, 300, 10}},
+        {"straight ahead is the centre",
+         false,
+         {0, 0, 1, 1},
+         {0, 0, 0},
+         {0, 0, 0},
+         {0, 0, 10},
+         {400, 300, 10}},
         {"top edge", false, {0, 0, 1, 1}, {0, 0, 0}, {0, 0, 0}, {0, 10, 10}, {400, 600, 10}},
         {"right edge", false, {0, 0, 1, 1}, {0, 0, 0}, {0, 0, 0}, {halfW, 0, 10}, {800, 300, 10}},
         {"bottom-left corner", false, {0, 0, 1, 1}, {0, 0, 0}, {0, 0, 0}, {-halfW, -10, 10}, {0, 0, 10}},
-        {"behind the camera: negative depth", false, {0, 0, 1, 1}, {0, 0, 0}, {0, 0, 0}, {0, 0, -5}, {400, 300, -5}},
-        {"moved and turned 90 degrees right", false, {0, 0, 1, 1}, {5, 2, 0}, {0, 90, 0}, {15, 2, 0}, {400, 300, 10}},
-        {"turned right: a point to its left", false, {0, 0, 1, 1}, {0, 0, 0}, {0, 90, 0}, {10, 0, halfW}, {0, 300, 10}},
+        {"behind the camera: negative depth",
+         false,
+         {0, 0, 1, 1},
+         {0, 0, 0},
+         {0, 0, 0},
+         {0, 0, -5},
+         {400, 300, -5}},
+        {"moved and turned 90 degrees right",
+         false,
+         {0, 0, 1, 1},
+         {5, 2, 0},
+         {0, 90, 0},
+         {15, 2, 0},
+         {400, 300, 10}},
+        {"turned right: a point to its left",
+         false,
+         {0, 0, 1, 1},
+         {0, 0, 0},
+         {0, 90, 0},
+         {10, 0, halfW},
+         {0, 300, 10}},
         {"left half viewport", false, {0, 0, 0.5f, 1}, {0, 0, 0}, {0, 0, 0}, {0, 0, 10}, {200, 300, 10}},
-        {"orthographic ignores depth", true, {0, 0, 1, 1}, {0, 0, 0}, {0, 0, 0}, {2.5f, 5, 30}, {550, 600, 30}},
+        {"orthographic ignores depth",
+         true,
+         {0, 0, 1, 1},
+         {0, 0, 0},
+         {0, 0, 0},
+         {2.5f, 5, 30},
+         {550, 600, 30}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,7 +195,8 @@ TEST(PrimitiveMeshes, FacesPointOutwardAndBoundsMatchTheirSizes) {
         for (size_t i = 0; i < m->triangles.size(); i += 3) {
             const Vector3 &a = m->vertices[m->triangles[i]], &b = m->vertices[m->triangles[i + 1]],
                           &cc = m->vertices[m->triangles[i + 2]];
-            Vector3 n = m->normals[m->triangles[i]] + m->normals[m->triangles[i + 1]] + m->normals[m->triangles[i + 2]];
+            Vector3 n = m->normals[m->triangles[i]] + m->normals[m->triangles[i + 1]] +
+                        m->normals[m->triangles[i + 2]];
             ASSERT_GT(glm::dot(glm::cross(b - a, cc - a), n), 0.0f) << "triangle " << i / 3;
         }
     }
@@ -175,12 +206,13 @@ TEST(PrimitiveMeshes, FacesPointOutwardAndBoundsMatchTheirSizes) {
 
 TEST(Textures, PngRoundTripKeepsPixelsAndOrientation) {
     Texture2D t(3, 2);
-    t.SetPixel(0, 0, Color::red());     // bottom-left
-    t.SetPixel(2, 1, Color::blue());    // top-right
+    t.SetPixel(0, 0, Color::red());   // bottom-left
+    t.SetPixel(2, 1, Color::blue());  // top-right
     t.SetPixel(1, 1, Color(0, 1, 0, 0.5f));
     std::vector<uint8_t> png = t.EncodeToPNG();
     ASSERT_GT(png.size(), 8u);
-    EXPECT_EQ(std::vector<uint8_t>(png.begin(), png.begin() + 4), (std::vector<uint8_t>{0x89, 'P', 'N', 'G'}));
+    EXPECT_EQ(std::vector<uint8_t>(png.begin(), png.begin() + 4),
+              (std::vector<uint8_t>{0x89, 'P', 'N', 'G'}));
 
     Texture2D back(1, 1);
     ASSERT_TRUE(back.LoadImage(png));
@@ -270,7 +302,8 @@ TEST_F(RenderModelTest, QualityLevelsAndTheOptimiserMinimums) {
     struct Case {
         float load, far, lod;
     };
-    const Case cases[] = {{0.0f, 300.0f, 1.0f}, {0.5f, 190.0f, 0.6f}, {1.0f, 80.0f, 0.2f}, {3.0f, 80.0f, 0.2f}};
+    const Case cases[] = {
+        {0.0f, 300.0f, 1.0f}, {0.5f, 190.0f, 0.6f}, {1.0f, 80.0f, 0.2f}, {3.0f, 80.0f, 0.2f}};
     for (const Case& c : cases) {
         opt->load = c.load;
         EXPECT_NEAR(EffectiveFarClipPlane(*cam), c.far, 1e-3f);

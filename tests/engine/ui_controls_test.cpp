@@ -26,8 +26,8 @@ TEST_F(UiControls, DropdownValueIsClampedAndNotifiesOnlyOnChange) {
 
     d->SetValue(2);
     d->SetValue(2);
-    d->SetValue(9);                   // clamps to 2: no change
-    d->SetValue(-4);                  // clamps to 0
+    d->SetValue(9);   // clamps to 2: no change
+    d->SetValue(-4);  // clamps to 0
     d->SetValueWithoutNotify(1);
     EXPECT_EQ(heard, (std::vector<int>{2, 0}));
     EXPECT_EQ(d->value(), 1);
@@ -113,18 +113,23 @@ TEST_F(UiControls, InputFieldEditing) {
         int limit;
         InputContentType type;
         const char* start;
-        const char* typed;   // what the frame's text input carries
+        const char* typed;  // what the frame's text input carries
         const char* expect;
     };
     const Case cases[] = {
         {"plain typing", 0, InputContentType::Standard, "", "Kervan", "Kervan"},
-        {"limit counts characters, not bytes", 4, InputContentType::Standard, "", "\xC3\x87" "ay\xC4\xB1r", "\xC3\x87" "ay\xC4\xB1"},
+        {"limit counts characters, not bytes", 4, InputContentType::Standard, "",
+         "\xC3\x87"
+         "ay\xC4\xB1r",
+         "\xC3\x87"
+         "ay\xC4\xB1"},
         {"typing at the limit is dropped", 3, InputContentType::Standard, "abc", "d", "abc"},
         {"erase removes a whole character", 0, InputContentType::Standard, "Bey\xC4\x9F", "\b", "Bey"},
         {"erase then type", 0, InputContentType::Standard, "ab", "\b\bxy", "xy"},
         {"erase on empty is harmless", 0, InputContentType::Standard, "", "\b\b", ""},
         {"digits only", 0, InputContentType::IntegerNumber, "", "-12a3-", "-123"},
-        {"a password keeps its characters", 0, InputContentType::Password, "", "s3cr\xC3\xABt", "s3cr\xC3\xABt"},
+        {"a password keeps its characters", 0, InputContentType::Password, "", "s3cr\xC3\xABt",
+         "s3cr\xC3\xABt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,7 +143,8 @@ TEST_F(UiControls, InputFieldEditing) {
         EXPECT_EQ(f->text(), c.expect);
         EXPECT_TRUE(f->isFocused());
         if (c.type == InputContentType::Password)
-            EXPECT_EQ(f->textComponent->text(), std::string(static_cast<size_t>(utf8::Length(c.expect)), '*'));
+            EXPECT_EQ(f->textComponent->text(),
+                      std::string(static_cast<size_t>(utf8::Length(c.expect)), '*'));
         else
             EXPECT_EQ(f->textComponent->text(), c.expect);
         f->DeactivateInputField();
@@ -158,7 +164,7 @@ TEST_F(UiControls, InputFieldRefusesBrokenUtf8AndReportsChangesAndTheEndOfEdits)
 
     ASSERT_TRUE(f->SetText("Ahmet Can"));  // cut to the limit
     EXPECT_EQ(f->text(), "Ahmet");
-    EXPECT_FALSE(f->SetText("Al\xE9"));    // Latin-1, not UTF-8: refused whole
+    EXPECT_FALSE(f->SetText("Al\xE9"));  // Latin-1, not UTF-8: refused whole
     EXPECT_EQ(f->text(), "Ahmet");
     EXPECT_FALSE(f->placeholder->enabled());
     EXPECT_TRUE(f->SetTextWithoutNotify("Ada"));
@@ -184,7 +190,9 @@ TEST_F(UiControls, InputFieldRefusesBrokenUtf8AndReportsChangesAndTheEndOfEdits)
     Frame();
     EXPECT_EQ(f->text(), "Adam");
     // Name-length rules count UTF-16 units.
-    ASSERT_TRUE(f->SetText("\xF0\x9F\x9A\x9A" "ab"));
+    ASSERT_TRUE(
+        f->SetText("\xF0\x9F\x9A\x9A"
+                   "ab"));
     EXPECT_EQ(f->utf16Length(), 4);
 }
 

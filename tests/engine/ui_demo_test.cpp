@@ -23,7 +23,9 @@ protected:
         const ScriptCommand* cmd = FindScriptCommand(line.substr(0, space));
         if (cmd == nullptr) return false;
         std::string error;
-        bool ok = (*cmd)(space == std::string::npos ? std::string_view() : std::string_view(line).substr(space + 1), error);
+        bool ok =
+            (*cmd)(space == std::string::npos ? std::string_view() : std::string_view(line).substr(space + 1),
+                   error);
         if (!ok) lastError = error;
         Frame();
         return ok;
@@ -38,16 +40,24 @@ TEST_F(UiDemoRun, ClicksAndTypingDriveTheDemo) {
     EXPECT_TRUE(log.Contains("demo: Start clicked (2)"));
 
     ASSERT_TRUE(Run("click NameField"));
-    ASSERT_TRUE(Run("type Ay\xC5\x9F" "e"));
+    ASSERT_TRUE(
+        Run("type Ay\xC5\x9F"
+            "e"));
     Input::state().TapKey(KeyCode::Return);
     Frame();
-    EXPECT_TRUE(log.Contains("demo: name 'Ay\xC5\x9F" "e'"));
-    EXPECT_EQ(GameObject::Find("Greeting")->GetComponent<Text>()->text(), "Hello, Ay\xC5\x9F" "e!");
+    EXPECT_TRUE(
+        log.Contains("demo: name 'Ay\xC5\x9F"
+                     "e'"));
+    EXPECT_EQ(GameObject::Find("Greeting")->GetComponent<Text>()->text(),
+              "Hello, Ay\xC5\x9F"
+              "e!");
 
     ASSERT_TRUE(Run("click Music"));
     EXPECT_TRUE(log.Contains("demo: music on"));
     ASSERT_TRUE(Run("click LanguageDropdown"));
-    ASSERT_TRUE(Run("click T\xC3\xBCrk\xC3\xA7" "e"));
+    ASSERT_TRUE(
+        Run("click T\xC3\xBCrk\xC3\xA7"
+            "e"));
     EXPECT_TRUE(log.Contains("demo: language 1"));
 
     // The popup covers the Start button until it is closed.

@@ -34,7 +34,13 @@ TEST_F(UiLayout, RectTransformsPlaceRectanglesInsideTheirParents) {
     const Case cases[] = {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {350, 275, 100, 50}},
         {"offset", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, -10}, {100, 50}, {370, 265, 100, 50}},
-        {"bottom-left corner, pivot at its own corner", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {10, 10}, {205, 205, 10, 10}},
+        {"bottom-left corner, pivot at its own corner",
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {5, 5},
+         {10, 10},
+         {205, 205, 10, 10}},
         {"top-right corner", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {30, 20}, {570, 380, 30, 20}},
         {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {210, 220, 380, 160}},
         {"stretched across the top", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}, {200, 370, 400, 30}},
@@ -68,10 +74,8 @@ TEST_F(UiLayout, CanvasScalesFromItsReferenceResolution) {
         float expect;
     };
     const Case cases[] = {
-        {1280, 720, 0.0f, 1.0f},
-        {2560, 1440, 0.5f, 2.0f},
-        {1280, 1440, 0.0f, 1.0f},     // matched on width
-        {1280, 1440, 1.0f, 2.0f},     // matched on height
+        {1280, 720, 0.0f, 1.0f},     {2560, 1440, 0.5f, 2.0f}, {1280, 1440, 0.0f, 1.0f},  // matched on width
+        {1280, 1440, 1.0f, 2.0f},                                                         // matched on height
         {2560, 720, 0.5f, 1.41421f},  // halfway in log space: the geometric mean of 2 and 1
     };
     GameObject* go = ui::CreateScaledCanvas("Canvas", {1280, 720}, 0.0f);
@@ -83,7 +87,8 @@ TEST_F(UiLayout, CanvasScalesFromItsReferenceResolution) {
         Screen::SetResolution(c.w, c.h);
         canvas->matchWidthOrHeight = c.match;
         EXPECT_NEAR(canvas->scaleFactor(), c.expect, 1e-4f);
-        ExpectRect(full->rectTransform()->screenRect(), 0, 0, static_cast<float>(c.w), static_cast<float>(c.h));
+        ExpectRect(full->rectTransform()->screenRect(), 0, 0, static_cast<float>(c.w),
+                   static_cast<float>(c.h));
         EXPECT_NEAR(fixed->rectTransform()->screenRect().width, 100.0f * c.expect, 1e-2f);
     }
 }
@@ -96,7 +101,8 @@ TEST_F(UiLayout, LayoutGroupsStackRowsAndFillGrids) {
     v->spacing = 5;
     v->childAlignment = TextAnchor::UpperCenter;
     std::vector<RectTransform*> rows;
-    for (int i = 0; i < 3; ++i) rows.push_back(ui::CreateImage("Row", column->transform(), {0, 0}, {100, 40})->rectTransform());
+    for (int i = 0; i < 3; ++i)
+        rows.push_back(ui::CreateImage("Row", column->transform(), {0, 0}, {100, 40})->rectTransform());
     rows[1]->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 60;  // not controlled: ignored
     Image* hidden = ui::CreateImage("Hidden", column->transform(), {0, 0}, {100, 40});
     hidden->gameObject()->SetActive(false);
@@ -119,7 +125,8 @@ TEST_F(UiLayout, LayoutGroupsStackRowsAndFillGrids) {
     g->cellSize = {100, 50};
     g->spacing = {10, 10};
     std::vector<RectTransform*> cells;
-    for (int i = 0; i < 5; ++i) cells.push_back(ui::CreateImage("Cell", grid->transform(), {0, 0}, {1, 1})->rectTransform());
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(ui::CreateImage("Cell", grid->transform(), {0, 0}, {1, 1})->rectTransform());
     UpdateLayout();
     // Three columns fit in 330; the fourth cell starts the second row.
     ExpectRect(cells[0]->screenRect(), 235, 450, 100, 50);
@@ -165,16 +172,54 @@ TEST(ImageFill, FillPolygonsCoverTheFilledPart) {
         std::vector<Vector2> expect;
     };
     const Case cases[] = {
-        {"horizontal from the left", FillMethod::Horizontal, 0, true, 0.25f, {{0, 0}, {0, 1}, {0.25f, 1}, {0.25f, 0}}},
-        {"horizontal from the right", FillMethod::Horizontal, 1, true, 0.25f, {{0.75f, 0}, {0.75f, 1}, {1, 1}, {1, 0}}},
-        {"vertical from the bottom", FillMethod::Vertical, 0, true, 0.5f, {{0, 0}, {0, 0.5f}, {1, 0.5f}, {1, 0}}},
-        {"radial quarter from the top, clockwise", FillMethod::Radial360, 2, true, 0.25f,
+        {"horizontal from the left",
+         FillMethod::Horizontal,
+         0,
+         true,
+         0.25f,
+         {{0, 0}, {0, 1}, {0.25f, 1}, {0.25f, 0}}},
+        {"horizontal from the right",
+         FillMethod::Horizontal,
+         1,
+         true,
+         0.25f,
+         {{0.75f, 0}, {0.75f, 1}, {1, 1}, {1, 0}}},
+        {"vertical from the bottom",
+         FillMethod::Vertical,
+         0,
+         true,
+         0.5f,
+         {{0, 0}, {0, 0.5f}, {1, 0.5f}, {1, 0}}},
+        {"radial quarter from the top, clockwise",
+         FillMethod::Radial360,
+         2,
+         true,
+         0.25f,
          {{0.5f, 0.5f}, {0.5f, 1}, {1, 1}, {1, 0.5f}}},
-        {"radial quarter from the top, anticlockwise", FillMethod::Radial360, 2, false, 0.25f,
+        {"radial quarter from the top, anticlockwise",
+         FillMethod::Radial360,
+         2,
+         false,
+         0.25f,
          {{0.5f, 0.5f}, {0.5f, 1}, {0, 1}, {0, 0.5f}}},
-        {"radial eighth from the bottom", FillMethod::Radial360, 0, true, 0.125f, {{0.5f, 0.5f}, {0.5f, 0}, {0, 0}}},
-        {"radial 90 from the bottom-left corner", FillMethod::Radial90, 0, true, 0.5f, {{0, 0}, {0, 1}, {1, 1}}},
-        {"radial 180 from the bottom edge", FillMethod::Radial180, 0, true, 0.5f, {{0.5f, 0}, {0, 0}, {0, 1}, {0.5f, 1}}},
+        {"radial eighth from the bottom",
+         FillMethod::Radial360,
+         0,
+         true,
+         0.125f,
+         {{0.5f, 0.5f}, {0.5f, 0}, {0, 0}}},
+        {"radial 90 from the bottom-left corner",
+         FillMethod::Radial90,
+         0,
+         true,
+         0.5f,
+         {{0, 0}, {0, 1}, {1, 1}}},
+        {"radial 180 from the bottom edge",
+         FillMethod::Radial180,
+         0,
+         true,
+         0.5f,
+         {{0.5f, 0}, {0, 0}, {0, 1}, {0.5f, 1}}},
         {"empty", FillMethod::Radial360, 0, true, 0.0f, {}},
     };
     for (const Case& c : cases) {
