@@ -263,16 +263,6 @@ void Engine::DestroyNow(const std::vector<GameObject*>& roots, const std::vector
         }
         if (!any) break;
     }
-    // Destroy requests still queued for what is freed here (queued outside a frame, then a
-    // DestroyAll or an immediate scene load, or queued by the OnDestroy calls above) would outlive
-    // their objects; drop them.
-    if (!destroyObjects_.empty() || !destroyComponents_.empty()) {
-        std::unordered_set<const Object*> freed(doomed.begin(), doomed.end());
-        freed.insert(components.begin(), components.end());
-        std::erase_if(destroyObjects_, [&](GameObject* g) { return freed.count(g) != 0; });
-        std::erase_if(destroyComponents_,
-                      [&](Component* c) { return freed.count(c) != 0 || freed.count(c->gameObject_) != 0; });
-    }
     // Components destroyed alone leave their object.
     for (Component* c : components) {
         GameObject* go = c->gameObject_;
