@@ -359,7 +359,7 @@ void Engine::LoadSceneImmediate(int buildIndex) {
 }
 
 void Engine::PerformSceneLoad(int index) {
-    for (auto& m : modules_) m.module->OnSceneUnloading(activeScene_);
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnSceneUnloading(activeScene_);
     if (save_) save_->Flush();
     std::vector<GameObject*> roots;
     for (auto& go : objects_) {
@@ -380,7 +380,7 @@ void Engine::PerformSceneLoad(int index) {
         if (builder) builder();
     }
     ++sceneLoadCount_;
-    for (auto& m : modules_) m.module->OnSceneLoaded(index);
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnSceneLoaded(index);
 }
 
 void Engine::AdvanceAsyncLoads() {
@@ -408,7 +408,7 @@ void Engine::Tick(float realDeltaSeconds) {
     time_ += deltaTime_;
 
     Input::state().BeginFrame();
-    for (auto& m : modules_) m.module->OnFrameBegin();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnFrameBegin();
 
     RunPendingStarts();
     accumulator_ += deltaTime_;
@@ -418,12 +418,12 @@ void Engine::Tick(float realDeltaSeconds) {
         fixedTime_ += fixedDeltaTime_;
         inFixedStep_ = true;
         RunPhase(fixedUpdate_, detail::kFixedUpdate, &Behaviour::FixedUpdate);
-        for (auto& m : modules_) m.module->OnFixedStep(fixedDeltaTime_);
+        for (size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnFixedStep(fixedDeltaTime_);
         inFixedStep_ = false;
         RunPendingStarts();
     }
 
-    for (auto& m : modules_) m.module->OnPreUpdate();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnPreUpdate();
     RunPendingStarts();
     RunPhase(update_, detail::kUpdate, &Behaviour::Update);
     RunTimers();
@@ -431,7 +431,7 @@ void Engine::Tick(float realDeltaSeconds) {
     RunPendingStarts();
     RunPhase(lateUpdate_, detail::kLateUpdate, &Behaviour::LateUpdate);
     RunPhase(onGUI_, detail::kOnGUI, &Behaviour::OnGUI);
-    for (auto& m : modules_) m.module->OnRender();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnRender();
 
     ProcessDestroys();
     if (pendingScene_ >= 0) {
@@ -440,7 +440,7 @@ void Engine::Tick(float realDeltaSeconds) {
         PerformSceneLoad(index);
     }
     AdvanceAsyncLoads();
-    for (auto& m : modules_) m.module->OnFrameEnd();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnFrameEnd();
 
     if (save_ && unscaledTime_ - lastFlush_ >= 1.0) {
         lastFlush_ = unscaledTime_;
