@@ -44,8 +44,9 @@ unsigned CharacterController::Move(const Vector3& motion) {
     physics_detail::ColliderProxy* cp = Access::Proxy(static_cast<Collider*>(this));
     PhysicsWorld* world = Access::World(static_cast<Collider*>(this));
     if (cp == nullptr || world == nullptr) {
-        Debug::LogOnce("CharacterController.inactive:" + gameObject()->name, LogLevel::Warning,
-                       "CharacterController::Move on '" + gameObject()->name + "' while it is disabled; ignored");
+        Debug::LogOnce(
+            "CharacterController.inactive:" + gameObject()->name, LogLevel::Warning,
+            "CharacterController::Move on '" + gameObject()->name + "' while it is disabled; ignored");
         return flags_;
     }
     physics_detail::Impl& impl = *Access::ImplOf(world);
@@ -81,8 +82,8 @@ unsigned CharacterController::Move(const Vector3& motion) {
         btVector3 n;
         physics_detail::ColliderProxy* hit = nullptr;
         if (!physics_detail::SweepSolid(impl, shape, btTransform(btQuaternion::getIdentity(), from),
-                                        btTransform(btQuaternion::getIdentity(), to), cp->object.get(), mask, fraction,
-                                        n, hit)) {
+                                        btTransform(btQuaternion::getIdentity(), to), cp->object.get(), mask,
+                                        fraction, n, hit)) {
             pos += delta;
             return r;
         }
@@ -97,8 +98,9 @@ unsigned CharacterController::Move(const Vector3& motion) {
     const Vector3 horizontal(motion.x, 0.0f, motion.z);
     const float vertical = motion.y;
     // Up first: a jump's rise, plus room to step onto a ledge when walking on the ground.
-    const float stepUp =
-        (isGrounded() && glm::length(horizontal) > kTiny && vertical <= 0.0f) ? std::max(stepOffset, 0.0f) : 0.0f;
+    const float stepUp = (isGrounded() && glm::length(horizontal) > kTiny && vertical <= 0.0f)
+                             ? std::max(stepOffset, 0.0f)
+                             : 0.0f;
     const float rise = std::max(vertical, 0.0f) + stepUp;
     float raised = 0.0f;
     if (rise > 0.0f) {

@@ -21,10 +21,10 @@ public:
     float height() const { return height_; }
     void SetHeight(float h);  // end to end, metres
     float radius() const { return radius_; }
-    void SetRadius(float r);  // metres
-    float slopeLimit = 45.0f;   // degrees: steeper ground counts as a wall
-    float stepOffset = 0.3f;    // metres: ledges up to this high are stepped onto
-    float skinWidth = 0.05f;    // metres kept between the capsule and what it touches
+    void SetRadius(float r);       // metres
+    float slopeLimit = 45.0f;      // degrees: steeper ground counts as a wall
+    float stepOffset = 0.3f;       // metres: ledges up to this high are stepped onto
+    float skinWidth = 0.05f;       // metres kept between the capsule and what it touches
     float minMoveDistance = 0.0f;  // metres; shorter moves are skipped
 
     // Moves by `motion` (metres, world), stopping at and sliding along solid colliders. Returns which

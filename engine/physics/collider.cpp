@@ -57,7 +57,9 @@ void Collider::SetBounciness(float value) {
     ShapeChanged();
 }
 
-int Collider::layer() const { return Layers::Sanitize(gameObject()->layer); }
+int Collider::layer() const {
+    return Layers::Sanitize(gameObject()->layer);
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     if (proxy_ != nullptr && !isCharacter()) {
@@ -126,8 +128,9 @@ void CapsuleCollider::SetHeight(float h) {
 
 void CapsuleCollider::SetDirection(int axis) {
     if (axis < 0 || axis > 2) {
-        Debug::LogOnce("CapsuleCollider.direction:" + gameObject()->name, LogLevel::Warning,
-                       "CapsuleCollider on '" + gameObject()->name + "': direction must be 0, 1 or 2; using 1 (Y)");
+        Debug::LogOnce(
+            "CapsuleCollider.direction:" + gameObject()->name, LogLevel::Warning,
+            "CapsuleCollider on '" + gameObject()->name + "': direction must be 0, 1 or 2; using 1 (Y)");
         axis = 1;
     }
     direction_ = axis;

@@ -26,11 +26,11 @@ struct ColliderProxy;
 struct ColliderGeometry {
     enum class Kind { Box, Sphere, Capsule };
     Kind kind = Kind::Box;
-    Vector3 center{0.0f};   // metres, local
-    Vector3 size{1.0f};     // Box: full edge lengths, metres
-    float radius = 0.5f;    // Sphere, Capsule, metres
-    float height = 2.0f;    // Capsule: end to end, caps included, metres
-    int direction = 1;      // Capsule: 0 X, 1 Y, 2 Z
+    Vector3 center{0.0f};  // metres, local
+    Vector3 size{1.0f};    // Box: full edge lengths, metres
+    float radius = 0.5f;   // Sphere, Capsule, metres
+    float height = 2.0f;   // Capsule: end to end, caps included, metres
+    int direction = 1;     // Capsule: 0 X, 1 Y, 2 Z
 };
 
 class Collider : public Behaviour {

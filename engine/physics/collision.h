@@ -34,10 +34,10 @@ struct ContactPoint {
 
 // What OnCollisionEnter/Stay/Exit receive: the other side of the contact, seen from the receiver.
 struct Collision {
-    Collider* collider = nullptr;     // the other collider
-    Rigidbody* rigidbody = nullptr;   // the other collider's body; null when it is static
-    GameObject* gameObject = nullptr; // the other body's object, or the other collider's when static
-    Transform* transform = nullptr;   // gameObject's transform
+    Collider* collider = nullptr;      // the other collider
+    Rigidbody* rigidbody = nullptr;    // the other collider's body; null when it is static
+    GameObject* gameObject = nullptr;  // the other body's object, or the other collider's when static
+    Transform* transform = nullptr;    // gameObject's transform
     // This side's velocity minus the other side's at the first contact, sampled before the step that
     // made the contact (so an Enter reports the impact speed, not the speed after it), m/s.
     Vector3 relativeVelocity{0.0f};
@@ -49,28 +49,28 @@ struct Collision {
 
 struct RaycastHit {
     Collider* collider = nullptr;
-    Rigidbody* rigidbody = nullptr;    // the collider's body, or null for a static collider
-    Transform* transform = nullptr;    // the body's transform, or the collider's when static
-    Vector3 point{0.0f};               // world, metres
-    Vector3 normal{0.0f};              // unit surface normal at the hit, facing the ray
-    float distance = 0.0f;             // metres from the ray origin
-    GameObject* gameObject() const;    // transform's object (null when nothing was hit)
+    Rigidbody* rigidbody = nullptr;  // the collider's body, or null for a static collider
+    Transform* transform = nullptr;  // the body's transform, or the collider's when static
+    Vector3 point{0.0f};             // world, metres
+    Vector3 normal{0.0f};            // unit surface normal at the hit, facing the ray
+    float distance = 0.0f;           // metres from the ray origin
+    GameObject* gameObject() const;  // transform's object (null when nothing was hit)
 };
 
 // One shape of the world with its pose, for the renderer's physics overlay.
 struct PhysicsDebugShape {
     enum class Kind { Box, Sphere, Capsule, WheelRay };
     Kind kind = Kind::Box;
-    Vector3 position{0.0f};               // world centre (WheelRay: the suspension's top)
+    Vector3 position{0.0f};  // world centre (WheelRay: the suspension's top)
     Quaternion rotation{1, 0, 0, 0};
-    Vector3 halfExtents{0.0f};            // Box, metres
-    float radius = 0.0f;                  // Sphere, Capsule, WheelRay (the wheel), metres
-    float height = 0.0f;                  // Capsule: end to end along `axis`, metres
-    int axis = 1;                         // Capsule: 0 X, 1 Y, 2 Z in the shape's frame
-    Vector3 end{0.0f};                    // WheelRay: where the wheel's ray ends (the wheel's contact or its limit)
+    Vector3 halfExtents{0.0f};  // Box, metres
+    float radius = 0.0f;        // Sphere, Capsule, WheelRay (the wheel), metres
+    float height = 0.0f;        // Capsule: end to end along `axis`, metres
+    int axis = 1;               // Capsule: 0 X, 1 Y, 2 Z in the shape's frame
+    Vector3 end{0.0f};          // WheelRay: where the wheel's ray ends (the wheel's contact or its limit)
     bool isTrigger = false;
-    bool onBody = false;                  // part of a rigid body (else static or a character)
-    bool grounded = false;                // WheelRay: the wheel touches something
+    bool onBody = false;    // part of a rigid body (else static or a character)
+    bool grounded = false;  // WheelRay: the wheel touches something
 };
 
 }  // namespace engine

@@ -24,7 +24,9 @@ LayerTable& Table() {
     return table;
 }
 
-bool InRange(int layer) { return layer >= 0 && layer < Layers::kCount; }
+bool InRange(int layer) {
+    return layer >= 0 && layer < Layers::kCount;
+}
 
 }  // namespace
 
@@ -37,7 +39,9 @@ void Layers::SetName(int layer, std::string name) {
     Table().names[static_cast<size_t>(layer)] = std::move(name);
 }
 
-void Layers::ResetToDefaults() { Table().Reset(); }
+void Layers::ResetToDefaults() {
+    Table().Reset();
+}
 
 void Layers::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (!InRange(a) || !InRange(b)) {
@@ -63,12 +67,15 @@ bool Layers::GetIgnoreLayerCollision(int a, int b) {
     return (Table().collides[static_cast<size_t>(a)] & (1u << b)) == 0;
 }
 
-unsigned Layers::CollisionMask(int layer) { return Table().collides[static_cast<size_t>(Sanitize(layer))]; }
+unsigned Layers::CollisionMask(int layer) {
+    return Table().collides[static_cast<size_t>(Sanitize(layer))];
+}
 
 int Layers::Sanitize(int layer) {
     if (InRange(layer)) return layer;
     Debug::LogOnce("Layers::Sanitize:" + std::to_string(layer), LogLevel::Warning,
-                   "an object is on layer " + std::to_string(layer) + ", out of range 0..31; physics treats it as Default");
+                   "an object is on layer " + std::to_string(layer) +
+                       ", out of range 0..31; physics treats it as Default");
     return kDefault;
 }
 

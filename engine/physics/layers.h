@@ -37,7 +37,7 @@ struct LayerMask {
     int value = 0;
 
     constexpr LayerMask() = default;
-    constexpr LayerMask(int v) : value(v) {}  // NOLINT(google-explicit-constructor): masks are ints
+    constexpr LayerMask(int v) : value(v) {}          // NOLINT(google-explicit-constructor): masks are ints
     constexpr operator int() const { return value; }  // NOLINT(google-explicit-constructor)
     constexpr bool Contains(int layer) const {
         return layer >= 0 && layer < Layers::kCount && (static_cast<unsigned>(value) & (1u << layer)) != 0;

@@ -12,14 +12,6 @@ uint64_t KeyOf(const ColliderProxy* a, const ColliderProxy* b) {
     return (static_cast<uint64_t>(a->id) << 32) | b->id;
 }
 
-struct RawPoint {
-    uint64_t key;
-    ColliderProxy* a;
-    ColliderProxy* b;
-    bool trigger;
-    RawContact contact;
-};
-
 // Velocity of a side at a world point just before the step, m/s.
 btVector3 VelocityBefore(const ColliderProxy* cp, const btVector3& point) {
     if (cp->character) return ToBt(static_cast<const CharacterController*>(cp->collider)->velocity());
@@ -32,7 +24,8 @@ btVector3 VelocityBefore(const ColliderProxy* cp, const btVector3& point) {
 }  // namespace
 
 void Impl::CollectPairs() {
-    std::vector<RawPoint> points;
+    std::vector<RawContactPoint>& points = scratchPoints;
+    points.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -62,10 +55,11 @@ void Impl::CollectPairs() {
         }
     }
     // The manifold order is deterministic; a stable sort keeps each pair's points in it.
-    std::stable_sort(points.begin(), points.end(), [](const RawPoint& x, const RawPoint& y) { return x.key < y.key; });
+    std::stable_sort(points.begin(), points.end(),
+                     [](const RawContactPoint& x, const RawContactPoint& y) { return x.key < y.key; });
     contacts.clear();
     scratchPairs.clear();
-    for (const RawPoint& p : points) {
+    for (const RawContactPoint& p : points) {
         if (scratchPairs.empty() || scratchPairs.back().key != p.key) {
             PairRecord r;
             r.key = p.key;
@@ -158,7 +152,9 @@ PairRecord* Impl::FindPair(uint64_t key) {
 void Impl::DispatchQueue() {
     // Callbacks that disable or destroy colliders queue more entries here; one loop delivers them all.
     if (dispatching) return;
+    if (queue.empty()) return;
     dispatching = true;
+    receiverCache.clear();
     for (size_t i = 0; i < queue.size(); ++i) {
         const PendingEvent e = queue[i];
         if (e.checkLive) {
@@ -176,31 +172,53 @@ void Impl::DispatchQueue() {
     dispatching = false;
 }
 
+const std::vector<WeakRef>& Impl::ReceiversOf(const GameObject* go) {
+    auto [it, added] = receiverCache.try_emplace(go);
+    if (added) {
+        for (const auto& c : go->components()) {
+            if (c->IsMarkedForDestroy() || ownComponents.count(c.get()) != 0) continue;
+            if (auto* beh = dynamic_cast<Behaviour*>(c.get())) it->second.emplace_back(beh);
+        }
+    }
+    return it->second;
+}
+
 void Impl::Deliver(const PendingEvent& e, int side, Collider* self, Collider* other) {
     // Receivers: every behaviour on the collider's object and on its body's object, enabled or not.
     auto* selfBody = static_cast<Rigidbody*>(e.body[side].get());
-    GameObject* objects[2] = {self->gameObject(), selfBody ? selfBody->gameObject() : nullptr};
+    const GameObject* objects[2] = {self->gameObject(), selfBody ? selfBody->gameObject() : nullptr};
     if (objects[1] == objects[0]) objects[1] = nullptr;
-    std::vector<WeakRef> receivers;
-    for (GameObject* go : objects) {
-        if (go == nullptr || go->IsMarkedForDestroy()) continue;
-        for (const auto& c : go->components()) {
-            if (c->IsMarkedForDestroy()) continue;
-            if (auto* beh = dynamic_cast<Behaviour*>(c.get())) receivers.emplace_back(beh);
-        }
+    const std::vector<WeakRef>* lists[2] = {nullptr, nullptr};
+    bool any = false;
+    for (int k = 0; k < 2; ++k) {
+        if (objects[k] == nullptr || objects[k]->IsMarkedForDestroy()) continue;
+        lists[k] = &ReceiversOf(objects[k]);
+        any = any || !lists[k]->empty();
     }
-    if (receivers.empty()) return;
-    const std::vector<WeakRef>& list = receivers;
+    if (!any) return;
+
+    auto each = [&](auto&& call) {
+        for (const std::vector<WeakRef>* list : lists) {
+            if (list == nullptr) continue;
+            // By index: a callback may add objects, which may grow the cache but never this list.
+            for (size_t i = 0; i < list->size(); ++i) {
+                auto* beh = static_cast<Behaviour*>((*list)[i].get());
+                if (beh != nullptr && !beh->IsMarkedForDestroy()) call(beh);
+            }
+        }
+    };
 
     if (e.trigger) {
-        for (const WeakRef& r : list) {
-            auto* beh = static_cast<Behaviour*>(r.get());
-            if (beh == nullptr || beh->IsMarkedForDestroy()) continue;
-            switch (e.phase) {
-                case Phase::Enter: beh->OnTriggerEnter(other); break;
-                case Phase::Stay: beh->OnTriggerStay(other); break;
-                case Phase::Exit: beh->OnTriggerExit(other); break;
-            }
+        switch (e.phase) {
+            case Phase::Enter:
+                each([&](Behaviour* b) { b->OnTriggerEnter(other); });
+                break;
+            case Phase::Stay:
+                each([&](Behaviour* b) { b->OnTriggerStay(other); });
+                break;
+            case Phase::Exit:
+                each([&](Behaviour* b) { b->OnTriggerExit(other); });
+                break;
         }
         return;
     }
@@ -223,14 +241,16 @@ void Impl::Deliver(const PendingEvent& e, int side, Collider* self, Collider* ot
         p.otherCollider = other;
         c.contacts.push_back(p);
     }
-    for (const WeakRef& r : list) {
-        auto* beh = static_cast<Behaviour*>(r.get());
-        if (beh == nullptr || beh->IsMarkedForDestroy()) continue;
-        switch (e.phase) {
-            case Phase::Enter: beh->OnCollisionEnter(c); break;
-            case Phase::Stay: beh->OnCollisionStay(c); break;
-            case Phase::Exit: beh->OnCollisionExit(c); break;
-        }
+    switch (e.phase) {
+        case Phase::Enter:
+            each([&](Behaviour* b) { b->OnCollisionEnter(c); });
+            break;
+        case Phase::Stay:
+            each([&](Behaviour* b) { b->OnCollisionStay(c); });
+            break;
+        case Phase::Exit:
+            each([&](Behaviour* b) { b->OnCollisionExit(c); });
+            break;
     }
 }
 

@@ -9,12 +9,14 @@
 // Structural changes (a collider added to a body, a shape resized, a body switched to kinematic) take
 // the affected Bullet objects out of the world at once and put them back, rebuilt, at the next Flush.
 // Flush runs before every step and every query, so Bullet never sees a half-built object.
-#include <btBulletDynamicsCommon.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -28,11 +30,21 @@
 namespace engine::physics_detail {
 
 // ---- conversions ----
-inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
-inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
-inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
-inline btTransform MakeBt(const Vector3& p, const Quaternion& q) { return btTransform(ToBt(q), ToBt(p)); }
+inline btVector3 ToBt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quaternion FromBt(const btQuaternion& q) {
+    return Quaternion(q.w(), q.x(), q.y(), q.z());
+}
+inline btTransform MakeBt(const Vector3& p, const Quaternion& q) {
+    return btTransform(ToBt(q), ToBt(p));
+}
 
 enum class Kind : uint8_t { Static, Kinematic, Dynamic };
 // btCollisionObject user index: what its user pointer points at.
@@ -63,9 +75,9 @@ struct ColliderProxy {
     // of a body are children of its compound instead.
     std::unique_ptr<btCollisionObject> object;
     bool inWorld = false;
-    int childIndex = -1;           // in body->compound
-    btTransform local;             // on a body: collider frame relative to the body object's frame
-    uint64_t seenPose = 0;         // transform poseVersion last copied into `object`
+    int childIndex = -1;    // in body->compound
+    btTransform local;      // on a body: collider frame relative to the body object's frame
+    uint64_t seenPose = 0;  // transform poseVersion last copied into `object`
     bool shapeDirty = true;
     bool needsObject() const { return trigger || character || body == nullptr; }
 };
@@ -89,20 +101,20 @@ struct BodyProxy {
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btSphereShape> placeholder;  // the compound's only child while it has no solid
-    std::vector<ColliderProxy*> solids;           // compound children, in order
+    std::vector<ColliderProxy*> solids;          // compound children, in order
     std::vector<ColliderProxy*> triggers;
     std::vector<WheelProxy*> wheels;
     std::unique_ptr<VehicleRaycaster> raycaster;
     std::unique_ptr<VehicleAction> vehicle;
-    Vector3 com{0.0f};             // centre of mass in the object's frame
+    Vector3 com{0.0f};  // centre of mass in the object's frame
     bool inWorld = false;
-    bool dirty = true;             // out of the world until the next Flush rebuilds it
-    uint64_t writtenPose = 0;      // transform poseVersion right after physics last wrote or read it
+    bool dirty = true;         // out of the world until the next Flush rebuilds it
+    uint64_t writtenPose = 0;  // transform poseVersion right after physics last wrote or read it
     bool hasMovePosition = false, hasMoveRotation = false;
     Vector3 movePosition{0.0f};
     Quaternion moveRotation{1, 0, 0, 0};
     btVector3 preStepLinear{0, 0, 0}, preStepAngular{0, 0, 0};
-    int depth = 0;                 // hierarchy depth: parents are written back before children
+    int depth = 0;  // hierarchy depth: parents are written back before children
     std::vector<uint32_t> joints;
 
     // The object's pose from the Bullet body (whose frame sits at the centre of mass).
@@ -160,8 +172,17 @@ struct RawContact {
     float separation;
 };
 
+// One contact point as read from Bullet, before points are grouped into pairs.
+struct RawContactPoint {
+    uint64_t key;
+    ColliderProxy* a;
+    ColliderProxy* b;
+    bool trigger;
+    RawContact contact;
+};
+
 struct PairRecord {
-    uint64_t key = 0;  // (smaller id << 32) | larger id
+    uint64_t key = 0;            // (smaller id << 32) | larger id
     ColliderProxy* a = nullptr;  // the smaller id
     ColliderProxy* b = nullptr;
     bool trigger = false;
@@ -180,7 +201,7 @@ struct PendingEvent {
     bool checkLive = false;  // Enter/Stay: skip if the pair stopped existing since it was queued
     uint64_t key = 0;
     WeakRef collider[2];
-    WeakRef body[2];         // the sides' Rigidbody components (may be empty)
+    WeakRef body[2];  // the sides' Rigidbody components (may be empty)
     uint32_t firstContact = 0, contactCount = 0;
     Vector3 relativeVelocity{0.0f};  // side 0 minus side 1
 };
@@ -209,9 +230,9 @@ struct Impl {
     std::vector<std::unique_ptr<JointRecord>> joints;
     std::unordered_map<const GameObject*, BodyProxy*> bodyByObject;
     std::vector<BodyProxy*> writeOrder;  // bodies sorted parents first
-    bool ownersDirty = false;  // a body or collider came or went: owners must be worked out again
-    bool anyDirty = false;     // something waits for Flush
-    bool aabbsStale = false;   // bodies moved in the last step; broadphase boxes lag until refreshed
+    bool ownersDirty = false;            // a body or collider came or went: owners must be worked out again
+    bool anyDirty = false;               // something waits for Flush
+    bool aabbsStale = false;  // bodies moved in the last step; broadphase boxes lag until refreshed
 
     // Events.
     std::vector<PairRecord> pairs;  // live pairs of the last step, sorted by key
@@ -219,6 +240,11 @@ struct Impl {
     std::vector<RawContact> contacts;  // contact points of the last step
     std::vector<PendingEvent> queue;
     bool dispatching = false;
+    // Per delivery run: each object's behaviours that may listen (the physics components themselves
+    // never do), found once instead of once per call.
+    std::unordered_map<const GameObject*, std::vector<WeakRef>> receiverCache;
+    std::unordered_set<const void*> ownComponents;  // every registered collider, body and wheel
+    std::vector<RawContactPoint> scratchPoints;
 
     // ---- registration (physics_world.cpp) ----
     void AddCollider(Collider* c);
@@ -268,6 +294,7 @@ struct Impl {
     void QueueExitsFor(ColliderProxy& cp);
     void DispatchQueue();
     void Deliver(const PendingEvent& e, int side, Collider* self, Collider* other);
+    const std::vector<WeakRef>& ReceiversOf(const GameObject* go);
     PairRecord* FindPair(uint64_t key);
 };
 
@@ -281,7 +308,6 @@ struct Access {
     static PhysicsWorld*& World(Rigidbody* r) { return r->world_; }
     static BodyProxy*& Proxy(Rigidbody* r) { return r->proxy_; }
     static BodyProxy* Proxy(const Rigidbody* r) { return r->proxy_; }
-    static Rigidbody& Body(Rigidbody* r) { return *r; }
     static PhysicsWorld*& World(WheelCollider* w) { return w->world_; }
     static WheelProxy*& Proxy(WheelCollider* w) { return w->proxy_; }
     static WheelProxy* Proxy(const WheelCollider* w) { return w->proxy_; }
@@ -295,8 +321,8 @@ struct Access {
     static const Vector3& CenterOfMassSetting(const Rigidbody* r) { return r->centerOfMass_; }
 
     // Wheel state the world fills after each step.
-    static void SetWheelState(WheelCollider* w, bool grounded, float rpm, float suspensionLength, float spinDegrees,
-                              const WheelHit& hit) {
+    static void SetWheelState(WheelCollider* w, bool grounded, float rpm, float suspensionLength,
+                              float spinDegrees, const WheelHit& hit) {
         w->grounded_ = grounded;
         w->rpm_ = rpm;
         w->suspensionLength_ = suspensionLength;
@@ -305,11 +331,28 @@ struct Access {
     }
 };
 
+// An exact ray hit on one collider.
+struct RayHit {
+    ColliderProxy* proxy = nullptr;
+    btVector3 point{0, 0, 0};
+    btVector3 normal{0, 0, 0};
+    float distance = 0.0f;  // metres from the origin
+};
+
+// Casts a ray (unit `dir`, `length` metres) against every collider `accept` lets through, with exact
+// box, sphere and capsule tests (Bullet's general ray test drifts by centimetres on large shapes).
+// Colliders holding the origin are skipped. Fills `best` with the nearest hit and, when `all` is given,
+// adds every hit to it. True when anything was hit. (physics_raycast.cpp)
+bool CastRay(Impl& impl, const btVector3& from, const btVector3& dir, float length,
+             const std::function<bool(const ColliderProxy&)>& accept, RayHit& best, std::vector<RayHit>* all);
+RaycastHit ToHit(const RayHit& hit);
+
 // CharacterController's queries (physics_queries.cpp): the closest solid a shape touches moving from
 // `from` to `to` (surfaces it slides along or leaves are ignored), and the push out of the solids an
 // object overlaps.
 bool SweepSolid(Impl& impl, const btConvexShape* shape, const btTransform& from, const btTransform& to,
-                const btCollisionObject* exclude, int mask, float& fraction, btVector3& normal, ColliderProxy*& hit);
+                const btCollisionObject* exclude, int mask, float& fraction, btVector3& normal,
+                ColliderProxy*& hit);
 btVector3 PenetrationPush(Impl& impl, btCollisionObject* object, int mask);
 
 // Bullet's linear and angular damping (fraction lost per second) for a drag rate in 1/s.

@@ -23,8 +23,9 @@ struct QueryHit {
 bool UsableDirection(const Vector3& direction, const char* what, Vector3& unit) {
     const float len = glm::length(direction);
     if (!(len > 1e-8f) || !std::isfinite(len)) {
-        Debug::LogOnce(std::string("Physics.query-direction:") + what, LogLevel::Warning,
-                       std::string("Physics::") + what + ": the direction is zero or not finite; nothing is hit");
+        Debug::LogOnce(
+            std::string("Physics.query-direction:") + what, LogLevel::Warning,
+            std::string("Physics::") + what + ": the direction is zero or not finite; nothing is hit");
         return false;
     }
     unit = direction / len;
@@ -41,53 +42,18 @@ float QueryLength(float maxDistance) {
 bool ObjectMayPass(const Impl& impl, const btCollisionObject* o, const btCollisionObject* exclude, int mask,
                    QueryTriggerInteraction q) {
     if (o == exclude) return false;
-    if (o->getUserIndex() == kTagCollider) return impl.PassesQuery(*static_cast<const ColliderProxy*>(o->getUserPointer()), mask, q);
+    if (o->getUserIndex() == kTagCollider)
+        return impl.PassesQuery(*static_cast<const ColliderProxy*>(o->getUserPointer()), mask, q);
     return o->getUserIndex() == kTagBody;
 }
 
-struct RayCollector final : btCollisionWorld::RayResultCallback {
-    RayCollector(const Impl& i, const btVector3& f, const btVector3& t, int m, QueryTriggerInteraction q, bool a)
-        : impl(i), from(f), to(t), mask(m), triggers(q), all(a) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return ObjectMayPass(impl, static_cast<const btCollisionObject*>(proxy->m_clientObject), nullptr, mask, triggers);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        ColliderProxy* cp = impl.Resolve(r.m_collisionObject, child);
-        if (cp == nullptr || !impl.PassesQuery(*cp, mask, triggers)) return m_closestHitFraction;
-        if (impl.ContainsPoint(*cp, from)) return m_closestHitFraction;
-        QueryHit h;
-        h.proxy = cp;
-        h.fraction = r.m_hitFraction;
-        h.point = from.lerp(to, r.m_hitFraction);
-        h.normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        h.normal.safeNormalize();
-        if (all) {
-            hits.push_back(h);
-            return m_closestHitFraction;  // keep the whole ray
-        }
-        if (h.fraction < m_closestHitFraction) {
-            m_closestHitFraction = h.fraction;
-            m_collisionObject = r.m_collisionObject;
-            best = h;
-        }
-        return m_closestHitFraction;
-    }
-    const Impl& impl;
-    btVector3 from, to;
-    int mask;
-    QueryTriggerInteraction triggers;
-    bool all;
-    QueryHit best;
-    std::vector<QueryHit> hits;
-};
-
 struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
-    SweepCollector(const Impl& i, const btVector3& f, int m, QueryTriggerInteraction q, const btCollisionObject* ex)
+    SweepCollector(const Impl& i, const btVector3& f, int m, QueryTriggerInteraction q,
+                   const btCollisionObject* ex)
         : impl(i), from(f), mask(m), triggers(q), exclude(ex) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return ObjectMayPass(impl, static_cast<const btCollisionObject*>(proxy->m_clientObject), exclude, mask, triggers);
+        return ObjectMayPass(impl, static_cast<const btCollisionObject*>(proxy->m_clientObject), exclude,
+                             mask, triggers);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -96,8 +62,9 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
         if (skipSolids && !cp->trigger) return m_closestHitFraction;
         if (skipTriggers && cp->trigger) return m_closestHitFraction;
         if (impl.ContainsPoint(*cp, from)) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         n.safeNormalize();
         // Surfaces the sweep slides along or moves away from do not stop it.
         if (direction.length2() > 0 && n.dot(direction) > -1e-4f) return m_closestHitFraction;
@@ -123,22 +90,33 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
     QueryHit best;
 };
 
-RaycastHit ToHit(const QueryHit& h, float length) {
+RaycastHit MakeHit(const ColliderProxy* cp, const btVector3& point, const btVector3& normal, float distance) {
     RaycastHit hit;
-    hit.collider = h.proxy->collider;
-    hit.rigidbody = h.proxy->body ? h.proxy->body->rb : nullptr;
+    hit.collider = cp->collider;
+    hit.rigidbody = cp->body ? cp->body->rb : nullptr;
     hit.transform = hit.rigidbody ? hit.rigidbody->transform() : hit.collider->transform();
-    hit.point = FromBt(h.point);
-    hit.normal = FromBt(h.normal);
-    hit.distance = h.fraction * length;
+    hit.point = FromBt(point);
+    hit.normal = FromBt(normal);
+    hit.distance = distance;
     return hit;
+}
+
+RaycastHit SweepToHit(const QueryHit& h, float length) {
+    return MakeHit(h.proxy, h.point, h.normal, h.fraction * length);
 }
 
 }  // namespace
 
+RaycastHit ToHit(const RayHit& h) {
+    return MakeHit(h.proxy, h.point, h.normal, h.distance);
+}
+
+namespace {}  // namespace
+
 // Used by CharacterController: the closest solid the capsule would touch moving from `from` to `to`.
 bool SweepSolid(Impl& impl, const btConvexShape* shape, const btTransform& from, const btTransform& to,
-                const btCollisionObject* exclude, int mask, float& fraction, btVector3& normal, ColliderProxy*& hit) {
+                const btCollisionObject* exclude, int mask, float& fraction, btVector3& normal,
+                ColliderProxy*& hit) {
     SweepCollector cb(impl, from.getOrigin(), mask, QueryTriggerInteraction::Ignore, exclude);
     cb.direction = to.getOrigin() - from.getOrigin();
     cb.skipTriggers = true;
@@ -189,24 +167,26 @@ using physics_detail::FromBt;
 using physics_detail::Impl;
 using physics_detail::ToBt;
 
-bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance,
-                           int layerMask, QueryTriggerInteraction triggers) {
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit,
+                           float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
     Vector3 unit;
     if (!physics_detail::UsableDirection(direction, "Raycast", unit)) return false;
     const float len = physics_detail::QueryLength(maxDistance);
     if (!(len > 0.0f)) return false;
     Impl& w = *impl_;
     w.PrepareQuery();
-    const btVector3 from = ToBt(origin), to = ToBt(origin + unit * len);
-    physics_detail::RayCollector cb(w, from, to, layerMask, triggers, false);
-    w.world.rayTest(from, to, cb);
-    if (cb.best.proxy == nullptr) return false;
-    if (hit != nullptr) *hit = physics_detail::ToHit(cb.best, len);
-    return true;
+    physics_detail::RayHit best;
+    const bool any = physics_detail::CastRay(
+        w, ToBt(origin), ToBt(unit), len,
+        [&](const physics_detail::ColliderProxy& cp) { return w.PassesQuery(cp, layerMask, triggers); }, best,
+        nullptr);
+    if (any && hit != nullptr) *hit = physics_detail::ToHit(best);
+    return any;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                                 int layerMask, QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                                 float maxDistance, int layerMask,
+                                                 QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> out;
     Vector3 unit;
     if (!physics_detail::UsableDirection(direction, "RaycastAll", unit)) return out;
@@ -214,18 +194,16 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     if (!(len > 0.0f)) return out;
     Impl& w = *impl_;
     w.PrepareQuery();
-    const btVector3 from = ToBt(origin), to = ToBt(origin + unit * len);
-    physics_detail::RayCollector cb(w, from, to, layerMask, triggers, true);
-    w.world.rayTest(from, to, cb);
-    // One hit per collider (a compound reports each child once already), nearest first.
-    std::stable_sort(cb.hits.begin(), cb.hits.end(), [](const auto& a, const auto& b) {
-        return a.fraction != b.fraction ? a.fraction < b.fraction : a.proxy->id < b.proxy->id;
+    physics_detail::RayHit best;
+    std::vector<physics_detail::RayHit> hits;
+    physics_detail::CastRay(
+        w, ToBt(origin), ToBt(unit), len,
+        [&](const physics_detail::ColliderProxy& cp) { return w.PassesQuery(cp, layerMask, triggers); }, best,
+        &hits);
+    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.proxy->id < b.proxy->id;
     });
-    for (const auto& h : cb.hits) {
-        bool seen = false;
-        for (const RaycastHit& o : out) seen = seen || o.collider == h.proxy->collider;
-        if (!seen) out.push_back(physics_detail::ToHit(h, len));
-    }
+    for (const auto& h : hits) out.push_back(physics_detail::ToHit(h));
     return out;
 }
 
@@ -244,7 +222,7 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     cb.skipStartOverlap = true;
     w.world.convexSweepTest(&sphere, from, to, cb, 0.0f);
     if (cb.best.proxy == nullptr) return false;
-    if (hit != nullptr) *hit = physics_detail::ToHit(cb.best, len);
+    if (hit != nullptr) *hit = physics_detail::SweepToHit(cb.best, len);
     return true;
 }
 
@@ -259,10 +237,11 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
     struct Callback final : btCollisionWorld::ContactResultCallback {
-        Callback(Impl& i, btCollisionObject* p, int m, QueryTriggerInteraction q) : impl(i), probe(p), mask(m), triggers(q) {}
+        Callback(Impl& i, btCollisionObject* p, int m, QueryTriggerInteraction q)
+            : impl(i), probe(p), mask(m), triggers(q) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
-            return physics_detail::ObjectMayPass(impl, static_cast<const btCollisionObject*>(proxy->m_clientObject), probe,
-                                                 mask, triggers);
+            return physics_detail::ObjectMayPass(
+                impl, static_cast<const btCollisionObject*>(proxy->m_clientObject), probe, mask, triggers);
         }
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                                  const btCollisionObjectWrapper* w1, int, int index1) override {
@@ -296,7 +275,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
 PhysicsWorld* Physics::world() {
     Engine* e = Engine::current();
     if (e == nullptr) {
-        Debug::LogOnce("Physics.noengine", LogLevel::Error, "Physics: no engine is running; physics does nothing");
+        Debug::LogOnce("Physics.noengine", LogLevel::Error,
+                       "Physics: no engine is running; physics does nothing");
         return nullptr;
     }
     if (PhysicsWorld* w = e->GetModule<PhysicsWorld>()) return w;
@@ -341,8 +321,9 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     return w != nullptr && w->Raycast(origin, direction, &hit, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                            int layerMask, QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers) {
     PhysicsWorld* w = world();
     return w ? w->RaycastAll(origin, direction, maxDistance, layerMask, triggers) : std::vector<RaycastHit>{};
 }
@@ -369,10 +350,13 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
     return w ? w->OverlapSphere(center, radius, layerMask, triggers) : std::vector<Collider*>{};
 }
 
-bool Physics::CheckSphere(const Vector3& center, float radius, int layerMask, QueryTriggerInteraction triggers) {
+bool Physics::CheckSphere(const Vector3& center, float radius, int layerMask,
+                          QueryTriggerInteraction triggers) {
     return !OverlapSphere(center, radius, layerMask, triggers).empty();
 }
 
-GameObject* RaycastHit::gameObject() const { return transform ? transform->gameObject() : nullptr; }
+GameObject* RaycastHit::gameObject() const {
+    return transform ? transform->gameObject() : nullptr;
+}
 
 }  // namespace engine

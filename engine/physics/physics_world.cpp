@@ -13,12 +13,16 @@ namespace physics_detail {
 namespace {
 
 constexpr float kPlaceholderRadius = 0.05f;
-constexpr float kMinDimension = 0.001f;  // metres: smaller shapes are clamped (Bullet needs volume)
+constexpr float kMinDimension = 0.001f;        // metres: smaller shapes are clamped (Bullet needs volume)
 constexpr float kMaxSuspensionForce = 1.0e7f;  // N per wheel: effectively unlimited
 
-btTransform TransformFrame(const Transform* t) { return MakeBt(t->position(), t->rotation()); }
+btTransform TransformFrame(const Transform* t) {
+    return MakeBt(t->position(), t->rotation());
+}
 
-Vector3 AbsScale(const Vector3& s) { return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}; }
+Vector3 AbsScale(const Vector3& s) {
+    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+}
 
 template <typename T>
 void SortById(std::vector<T*>& v) {
@@ -84,6 +88,7 @@ void Impl::AddCollider(Collider* c) {
     cp->character = Access::IsCharacter(c);
     cp->trigger = !cp->character && c->isTrigger();
     Access::Proxy(c) = cp.get();
+    ownComponents.insert(c);
     colliders.push_back(std::move(cp));
     ownersDirty = anyDirty = true;
 }
@@ -99,6 +104,7 @@ void Impl::RemoveCollider(Collider* c) {
     }
     RemoveObject(*cp);
     Access::Proxy(c) = nullptr;
+    ownComponents.erase(c);
     std::erase_if(colliders, [cp](const std::unique_ptr<ColliderProxy>& p) { return p.get() == cp; });
     anyDirty = true;
     DispatchQueue();
@@ -139,6 +145,7 @@ void Impl::AddBody(Rigidbody* rb) {
     Access::PendingForce(rb) = Vector3(0.0f);
     Access::PendingTorque(rb) = Vector3(0.0f);
     Access::Proxy(rb) = bp.get();
+    ownComponents.insert(rb);
     bodyByObject[rb->gameObject()] = bp.get();
     bodies.push_back(std::move(bp));
     ownersDirty = anyDirty = true;
@@ -161,6 +168,7 @@ void Impl::RemoveBody(Rigidbody* rb) {
     bodyByObject.erase(rb->gameObject());
     std::erase(writeOrder, bp);
     Access::Proxy(rb) = nullptr;
+    ownComponents.erase(rb);
     std::erase_if(bodies, [bp](const std::unique_ptr<BodyProxy>& p) { return p.get() == bp; });
     ownersDirty = anyDirty = true;
 }
@@ -175,6 +183,7 @@ void Impl::AddWheel(WheelCollider* w) {
     wp->wheel = w;
     wp->id = nextId++;
     Access::Proxy(w) = wp.get();
+    ownComponents.insert(w);
     wheels.push_back(std::move(wp));
     ownersDirty = anyDirty = true;
 }
@@ -187,6 +196,7 @@ void Impl::RemoveWheel(WheelCollider* w) {
         DetachBody(*bp);
     }
     Access::Proxy(w) = nullptr;
+    ownComponents.erase(w);
     std::erase_if(wheels, [wp](const std::unique_ptr<WheelProxy>& p) { return p.get() == wp; });
     anyDirty = true;
 }
@@ -279,13 +289,18 @@ void Impl::BuildShape(ColliderProxy& cp) {
         }
         case ColliderGeometry::Kind::Capsule: {
             int axis = std::clamp(g.direction, 0, 2);
-            float radial = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
+            float radial = axis == 0   ? std::max(s.y, s.z)
+                           : axis == 1 ? std::max(s.x, s.z)
+                                       : std::max(s.x, s.y);
             float r = std::max(std::fabs(g.radius) * radial, kMinDimension);
             float h = std::fabs(g.height) * s[axis];
             float segment = std::max(h - 2.0f * r, 0.0f);
-            if (axis == 0) shape = std::make_unique<btCapsuleShapeX>(r, segment);
-            else if (axis == 1) shape = std::make_unique<btCapsuleShape>(r, segment);
-            else shape = std::make_unique<btCapsuleShapeZ>(r, segment);
+            if (axis == 0)
+                shape = std::make_unique<btCapsuleShapeX>(r, segment);
+            else if (axis == 1)
+                shape = std::make_unique<btCapsuleShape>(r, segment);
+            else
+                shape = std::make_unique<btCapsuleShapeZ>(r, segment);
             built.radius = r;
             built.halfSegment = 0.5f * segment;
             built.axis = axis;
@@ -345,7 +360,8 @@ void Impl::AttachBody(BodyProxy& bp) {
     }
     const btVector3 com = ToBt(bp.com);
 
-    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(std::max<size_t>(bp.solids.size(), 1)));
+    auto compound =
+        std::make_unique<btCompoundShape>(true, static_cast<int>(std::max<size_t>(bp.solids.size(), 1)));
     for (size_t i = 0; i < bp.solids.size(); ++i) {
         btTransform child = locals[i];
         child.setOrigin(child.getOrigin() - com);
@@ -384,7 +400,8 @@ void Impl::AttachBody(BodyProxy& bp) {
     body->setCollisionShape(compound.get());
     bp.compound = std::move(compound);
     bp.kind = rb->isKinematic() ? Kind::Kinematic : Kind::Dynamic;
-    int flags = body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags = body->getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (bp.kind == Kind::Kinematic) {
         body->setMassProps(0, btVector3(0, 0, 0));
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;  // setMassProps(0) marked it static; it is not
@@ -475,7 +492,8 @@ void Impl::AddObject(ColliderProxy& cp) {
     cp.object->setCollisionShape(cp.shape.get());
     int flags = 0;
     if (cp.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    flags |= KindOf(cp) == Kind::Static ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
+    flags |= KindOf(cp) == Kind::Static ? btCollisionObject::CF_STATIC_OBJECT
+                                        : btCollisionObject::CF_KINEMATIC_OBJECT;
     cp.object->setCollisionFlags(flags);
     cp.object->setFriction(cp.collider->friction());
     cp.object->setRestitution(cp.collider->bounciness());
@@ -764,7 +782,8 @@ bool Impl::ContainsPoint(const ColliderProxy& cp, const btVector3& worldPoint) c
         case ColliderGeometry::Kind::Box:
             return std::fabs(p.x()) <= s.halfExtents.x + eps && std::fabs(p.y()) <= s.halfExtents.y + eps &&
                    std::fabs(p.z()) <= s.halfExtents.z + eps;
-        case ColliderGeometry::Kind::Sphere: return p.length2() <= (s.radius + eps) * (s.radius + eps);
+        case ColliderGeometry::Kind::Sphere:
+            return p.length2() <= (s.radius + eps) * (s.radius + eps);
         case ColliderGeometry::Kind::Capsule: {
             btVector3 q = p;
             q[s.axis] = std::clamp<btScalar>(q[s.axis], -s.halfSegment, s.halfSegment);
@@ -784,48 +803,33 @@ bool Impl::PassesQuery(const ColliderProxy& cp, int layerMask, QueryTriggerInter
     return true;
 }
 
-void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
-    struct Callback final : btCollisionWorld::ClosestRayResultCallback {
-        Callback(const btVector3& f, const btVector3& t, Impl* i, BodyProxy* s)
-            : ClosestRayResultCallback(f, t), impl(i), self(s) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (o == self->body.get()) return false;
-            if (o->getUserIndex() == kTagCollider) {
-                const auto* cp = static_cast<const ColliderProxy*>(o->getUserPointer());
-                if (cp->trigger || cp->body == self) return false;
-            } else if (o->getUserIndex() == kTagBody) {
-                if (impl->Linked(self, static_cast<const BodyProxy*>(o->getUserPointer()))) return false;
-            } else {
-                return false;
-            }
-            return true;
-        }
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-            const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-            ColliderProxy* cp = impl->Resolve(r.m_collisionObject, child);
-            if (cp == nullptr) return m_closestHitFraction;
-            hitProxy = cp;
-            return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
-        }
-        Impl* impl;
-        BodyProxy* self;
-        ColliderProxy* hitProxy = nullptr;
-    };
-    Callback cb(from, to, impl_, body_);
-    impl_->world.rayTest(from, to, cb);
+void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to,
+                                btVehicleRaycasterResult& result) {
     WheelProxy* wheel = next < body_->wheels.size() ? body_->wheels[next] : nullptr;
     ++next;
-    if (!cb.hasHit()) {
-        if (wheel) wheel->ground = nullptr;
-        return nullptr;
-    }
-    if (wheel) wheel->ground = cb.hitProxy;
-    result.m_hitPointInWorld = cb.m_hitPointWorld;
-    result.m_hitNormalInWorld = cb.m_hitNormalWorld.normalized();
-    result.m_distFraction = cb.m_closestHitFraction;
+    const btVector3 delta = to - from;
+    const btScalar length = delta.length();
+    if (!(length > 0)) return nullptr;
+    const btVector3 dir = delta / length;
+    // The ray starts a wheel's radius above the suspension's top: after a hard landing that point can
+    // sit inside the ground, and a ray never sees a collider holding its origin.
+    const btScalar lift = wheel ? std::max(wheel->wheel->radius, 0.05f) : btScalar(0.3);
+    RayHit hit;
+    const bool any = CastRay(
+        *impl_, from - dir * lift, dir, static_cast<float>(length + lift),
+        [this](const ColliderProxy& cp) {
+            // Wheels roll on solids: never on triggers, their own body, or a body coupled to it.
+            return !cp.trigger && cp.body != body_ && !impl_->Linked(cp.body, body_);
+        },
+        hit, nullptr);
+    if (wheel) wheel->ground = any ? hit.proxy : nullptr;
+    if (!any) return nullptr;
+    result.m_hitPointInWorld = hit.point;
+    result.m_hitNormalInWorld = hit.normal;
+    // Above the top counts as fully compressed.
+    result.m_distFraction = std::max<btScalar>(hit.distance - lift, 0) / length;
     // Bullet only needs a non-null "ground"; it treats every ground as fixed.
-    return const_cast<btCollisionObject*>(cb.m_collisionObject);
+    return hit.proxy;
 }
 
 }  // namespace physics_detail
@@ -878,7 +882,9 @@ void PhysicsWorld::StepSimulationOnly(float dt) {
     impl_->world.stepSimulation(dt, 0, dt);
 }
 
-Vector3 PhysicsWorld::gravity() const { return impl_->gravity; }
+Vector3 PhysicsWorld::gravity() const {
+    return impl_->gravity;
+}
 
 void PhysicsWorld::SetGravity(const Vector3& g) {
     impl_->gravity = g;
@@ -890,11 +896,21 @@ void PhysicsWorld::SetGravity(const Vector3& g) {
     }
 }
 
-bool PhysicsWorld::queriesHitTriggers() const { return impl_->queriesHitTriggers; }
-void PhysicsWorld::SetQueriesHitTriggers(bool value) { impl_->queriesHitTriggers = value; }
-bool PhysicsWorld::autoSyncTransforms() const { return impl_->autoSyncTransforms; }
-void PhysicsWorld::SetAutoSyncTransforms(bool value) { impl_->autoSyncTransforms = value; }
-int PhysicsWorld::solverIterations() const { return impl_->world.getSolverInfo().m_numIterations; }
+bool PhysicsWorld::queriesHitTriggers() const {
+    return impl_->queriesHitTriggers;
+}
+void PhysicsWorld::SetQueriesHitTriggers(bool value) {
+    impl_->queriesHitTriggers = value;
+}
+bool PhysicsWorld::autoSyncTransforms() const {
+    return impl_->autoSyncTransforms;
+}
+void PhysicsWorld::SetAutoSyncTransforms(bool value) {
+    impl_->autoSyncTransforms = value;
+}
+int PhysicsWorld::solverIterations() const {
+    return impl_->world.getSolverInfo().m_numIterations;
+}
 void PhysicsWorld::SetSolverIterations(int iterations) {
     impl_->world.getSolverInfo().m_numIterations = std::clamp(iterations, 1, 100);
 }
@@ -933,7 +949,8 @@ uint32_t PhysicsWorld::CreateBallJoint(Rigidbody* a, Rigidbody* b, const Vector3
     w.AttachJoint(*j);
     w.joints.push_back(std::move(j));
     // Contacts the two already had would linger in Bullet's cache; drop them so linked bodies part.
-    w.broadphase.getOverlappingPairCache()->cleanProxyFromPairs(pa->body->getBroadphaseHandle(), &w.dispatcher);
+    w.broadphase.getOverlappingPairCache()->cleanProxyFromPairs(pa->body->getBroadphaseHandle(),
+                                                                &w.dispatcher);
     return id;
 }
 
@@ -957,9 +974,15 @@ bool PhysicsWorld::JointExists(uint32_t id) const {
     return false;
 }
 
-int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }
-int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
-int64_t PhysicsWorld::stepCount() const { return impl_->steps; }
+int PhysicsWorld::colliderCount() const {
+    return static_cast<int>(impl_->colliders.size());
+}
+int PhysicsWorld::bodyCount() const {
+    return static_cast<int>(impl_->bodies.size());
+}
+int64_t PhysicsWorld::stepCount() const {
+    return impl_->steps;
+}
 
 std::vector<PhysicsDebugShape> PhysicsWorld::DebugShapes() {
     Impl& w = *impl_;
@@ -1004,8 +1027,9 @@ std::vector<PhysicsDebugShape> PhysicsWorld::DebugShapes() {
             s.rotation = t->rotation();
             s.radius = info.m_wheelsRadius;
             s.grounded = info.m_raycastInfo.m_isInContact;
-            s.end = s.grounded ? physics_detail::FromBt(info.m_raycastInfo.m_contactPointWS)
-                               : s.position - t->up() * (info.getSuspensionRestLength() + info.m_wheelsRadius);
+            s.end = s.grounded
+                        ? physics_detail::FromBt(info.m_raycastInfo.m_contactPointWS)
+                        : s.position - t->up() * (info.getSuspensionRestLength() + info.m_wheelsRadius);
             s.onBody = true;
             out.push_back(s);
         }

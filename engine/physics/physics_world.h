@@ -51,12 +51,12 @@ public:
     void SetSolverIterations(int iterations);
 
     // ---- queries (Physics has the documented, defaulted versions) ----
-    bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance, int layerMask,
-                 QueryTriggerInteraction triggers);
+    bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance,
+                 int layerMask, QueryTriggerInteraction triggers);
     std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                        int layerMask, QueryTriggerInteraction triggers);
-    bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit, float maxDistance,
-                    int layerMask, QueryTriggerInteraction triggers);
+    bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit,
+                    float maxDistance, int layerMask, QueryTriggerInteraction triggers);
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask,
                                          QueryTriggerInteraction triggers);
     // Applies pending structural changes and copies moved transforms into the world now.

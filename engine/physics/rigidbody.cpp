@@ -19,12 +19,15 @@ using physics_detail::ToBt;
 namespace {
 
 void WarnKinematic(const Rigidbody* rb, const char* what) {
-    Debug::LogOnce(std::string("Rigidbody.kinematic.") + what + ":" + rb->gameObject()->name, LogLevel::Warning,
+    Debug::LogOnce(std::string("Rigidbody.kinematic.") + what + ":" + rb->gameObject()->name,
+                   LogLevel::Warning,
                    std::string("Rigidbody::") + what + " on kinematic '" + rb->gameObject()->name +
                        "' does nothing; move it with MovePosition instead");
 }
 
-btVector3 LinearFactor(const BodyProxy* bp) { return bp->body->getLinearFactor(); }
+btVector3 LinearFactor(const BodyProxy* bp) {
+    return bp->body->getLinearFactor();
+}
 
 }  // namespace
 
@@ -93,7 +96,9 @@ void Rigidbody::SetConstraints(unsigned freezeFlags) {
 
 // ---- velocity ----
 
-Vector3 Rigidbody::velocity() const { return proxy_ ? FromBt(proxy_->body->getLinearVelocity()) : velocity_; }
+Vector3 Rigidbody::velocity() const {
+    return proxy_ ? FromBt(proxy_->body->getLinearVelocity()) : velocity_;
+}
 
 void Rigidbody::SetVelocity(const Vector3& v) {
     if (isKinematic_) return WarnKinematic(this, "SetVelocity");
@@ -169,20 +174,36 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (isKinematic_) return;
     if (proxy_ == nullptr) {
         switch (mode) {
-            case ForceMode::Force: pendingForce_ += force; break;
-            case ForceMode::Acceleration: pendingForce_ += force * mass_; break;
-            case ForceMode::Impulse: velocity_ += force / mass_; break;
-            case ForceMode::VelocityChange: velocity_ += force; break;
+            case ForceMode::Force:
+                pendingForce_ += force;
+                break;
+            case ForceMode::Acceleration:
+                pendingForce_ += force * mass_;
+                break;
+            case ForceMode::Impulse:
+                velocity_ += force / mass_;
+                break;
+            case ForceMode::VelocityChange:
+                velocity_ += force;
+                break;
         }
         return;
     }
     btRigidBody* b = proxy_->body.get();
     const btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: b->applyCentralForce(f); break;
-        case ForceMode::Acceleration: b->applyCentralForce(f * mass_); break;
-        case ForceMode::Impulse: b->applyCentralImpulse(f); break;
-        case ForceMode::VelocityChange: b->setLinearVelocity(b->getLinearVelocity() + f * b->getLinearFactor()); break;
+        case ForceMode::Force:
+            b->applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            b->applyCentralForce(f * mass_);
+            break;
+        case ForceMode::Impulse:
+            b->applyCentralImpulse(f);
+            break;
+        case ForceMode::VelocityChange:
+            b->setLinearVelocity(b->getLinearVelocity() + f * b->getLinearFactor());
+            break;
     }
 }
 
@@ -201,10 +222,18 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoi
     const btVector3 f = ToBt(force);
     const btVector3 rel = ToBt(worldPoint - worldCenterOfMass());
     switch (mode) {
-        case ForceMode::Force: b->applyForce(f, rel); break;
-        case ForceMode::Acceleration: b->applyForce(f * mass_, rel); break;
-        case ForceMode::Impulse: b->applyImpulse(f, rel); break;
-        case ForceMode::VelocityChange: b->applyImpulse(f * mass_, rel); break;
+        case ForceMode::Force:
+            b->applyForce(f, rel);
+            break;
+        case ForceMode::Acceleration:
+            b->applyForce(f * mass_, rel);
+            break;
+        case ForceMode::Impulse:
+            b->applyImpulse(f, rel);
+            break;
+        case ForceMode::VelocityChange:
+            b->applyImpulse(f * mass_, rel);
+            break;
     }
 }
 
@@ -215,17 +244,25 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
         // directly, forces wait for the first step.
         switch (mode) {
             case ForceMode::Force:
-            case ForceMode::Acceleration: pendingTorque_ += torque; break;
+            case ForceMode::Acceleration:
+                pendingTorque_ += torque;
+                break;
             case ForceMode::Impulse:
-            case ForceMode::VelocityChange: angularVelocity_ += torque; break;
+            case ForceMode::VelocityChange:
+                angularVelocity_ += torque;
+                break;
         }
         return;
     }
     btRigidBody* b = proxy_->body.get();
     const btVector3 t = ToBt(torque);
     switch (mode) {
-        case ForceMode::Force: b->applyTorque(t); break;
-        case ForceMode::Impulse: b->applyTorqueImpulse(t); break;
+        case ForceMode::Force:
+            b->applyTorque(t);
+            break;
+        case ForceMode::Impulse:
+            b->applyTorqueImpulse(t);
+            break;
         case ForceMode::Acceleration: {
             // torque = I·α, with the inertia about the body's own axes.
             const btMatrix3x3& r = b->getWorldTransform().getBasis();
@@ -235,7 +272,9 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
             b->applyTorque(r * local);
             break;
         }
-        case ForceMode::VelocityChange: b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor()); break;
+        case ForceMode::VelocityChange:
+            b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor());
+            break;
     }
 }
 

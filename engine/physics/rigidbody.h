@@ -75,7 +75,8 @@ public:
     // FixedUpdate acts continuously.
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
     void AddRelativeForce(const Vector3& localForce, ForceMode mode = ForceMode::Force);
-    void AddForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode = ForceMode::Force);
+    void AddForceAtPosition(const Vector3& force, const Vector3& worldPoint,
+                            ForceMode mode = ForceMode::Force);
     void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);  // N·m (or per mode)
     void AddRelativeTorque(const Vector3& localTorque, ForceMode mode = ForceMode::Force);
 
@@ -85,6 +86,10 @@ public:
     void SetCenterOfMass(const Vector3& local);
     void ResetCenterOfMass();
     Vector3 worldCenterOfMass() const;
+
+    // In a physics world now: enabled on an active object and past its OnEnable (inside a scene build
+    // or Instantiate that waits until the build ends).
+    bool isSimulated() const { return proxy_ != nullptr; }
 
 protected:
     void OnEnable() override;

@@ -45,7 +45,8 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
     const Transform* t = transform();
     position = t->TransformPoint(center_) - t->up() * suspensionLength();
-    rotation = t->rotation() * quat::AngleAxis(steerAngle, vec3::up) * quat::AngleAxis(spinDegrees_, vec3::right);
+    rotation =
+        t->rotation() * quat::AngleAxis(steerAngle, vec3::up) * quat::AngleAxis(spinDegrees_, vec3::right);
 }
 
 Rigidbody* WheelCollider::attachedRigidbody() const {

@@ -31,9 +31,9 @@ struct JointSpring {
 };
 
 struct WheelHit {
-    Vector3 point{0.0f};    // world contact point, metres
-    Vector3 normal{0.0f};   // ground normal
-    float force = 0.0f;     // suspension force pushing the body up, N
+    Vector3 point{0.0f};   // world contact point, metres
+    Vector3 normal{0.0f};  // ground normal
+    float force = 0.0f;    // suspension force pushing the body up, N
     Collider* collider = nullptr;
 };
 

@@ -24,8 +24,8 @@ struct ModeCase {
     const char* name;
     ForceMode mode;
     Vector3 input;
-    Vector3 rightAway;   // velocity straight after AddForce, before any step
-    Vector3 afterStep;   // velocity after the step that followed
+    Vector3 rightAway;  // velocity straight after AddForce, before any step
+    Vector3 afterStep;  // velocity after the step that followed
 };
 
 class ForceModes : public PhysicsTest, public ::testing::WithParamInterface<ModeCase> {};
@@ -77,7 +77,8 @@ TEST_F(PhysicsTest, ARelativeForcePushesAlongTheBodysOwnAxes) {
 }
 
 TEST_F(PhysicsTest, SwitchingToKinematicZeroesVelocityAndItStaysZero) {
-    auto* rb = Box("Crate", Vector3(0, 5, 0), Vector3(1), BodyKind::Dynamic, false, true)->GetComponent<Rigidbody>();
+    auto* rb =
+        Box("Crate", Vector3(0, 5, 0), Vector3(1), BodyKind::Dynamic, false, true)->GetComponent<Rigidbody>();
     rb->SetVelocity(Vector3(3, 0, 0));
     rb->SetAngularVelocity(Vector3(0, 2, 0));
     Step(5);
@@ -178,7 +179,8 @@ TEST_F(PhysicsTest, ALandingBodyReportsItsImpactAndRestsOnTheGround) {
 
 TEST_F(PhysicsTest, OnlyPairsWithADynamicBodyCollide) {
     Probe* wall = Box("Wall", Vector3(0), Vector3(2), BodyKind::Static)->AddComponent<Probe>();
-    Probe* kin = Box("Kinematic", Vector3(0.5f, 0, 0), Vector3(1), BodyKind::Kinematic)->AddComponent<Probe>();
+    Probe* kin =
+        Box("Kinematic", Vector3(0.5f, 0, 0), Vector3(1), BodyKind::Kinematic)->AddComponent<Probe>();
     Step(3);
     EXPECT_TRUE(wall->collisions.empty());
     EXPECT_TRUE(kin->collisions.empty());
@@ -198,9 +200,11 @@ std::vector<Vector3> RunPile(int steps) {
         ground->AddComponent<BoxCollider>()->SetSize(Vector3(40, 1, 40));
         for (int i = 0; i < 30; ++i) {
             GameObject* b = GameObject::Create("Box");
-            b->transform()->SetPosition(Vector3(0.3f * static_cast<float>(i % 5), 1.0f + 1.1f * static_cast<float>(i),
+            b->transform()->SetPosition(Vector3(0.3f * static_cast<float>(i % 5),
+                                                1.0f + 1.1f * static_cast<float>(i),
                                                 0.2f * static_cast<float>(i % 3)));
-            b->transform()->SetRotation(quat::Euler(static_cast<float>(i * 17), static_cast<float>(i * 29), 0));
+            b->transform()->SetRotation(
+                quat::Euler(static_cast<float>(i * 17), static_cast<float>(i * 29), 0));
             if (i % 2 == 0) {
                 b->AddComponent<BoxCollider>();
             } else {

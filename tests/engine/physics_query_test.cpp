@@ -12,7 +12,8 @@ constexpr int kPropsLayer = 8;
 
 struct RayCase {
     const char* name;
-    std::function<void()> setup;  // runs inside the fixture, after "Near" (z 4.5..5.5) and "Far" (z 9.5..10.5)
+    std::function<void()>
+        setup;  // runs inside the fixture, after "Near" (z 4.5..5.5) and "Far" (z 9.5..10.5)
     Vector3 origin;
     float maxDistance;
     int mask;
@@ -57,10 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"NearestOfTwo", nullptr, Vector3(0), Physics::kInfinity, kDefault, kUse, "Near", 4.5f},
         RayCase{"TooShort", nullptr, Vector3(0), 4.4f, kDefault, kUse, "", 0},
         RayCase{"JustLongEnough", nullptr, Vector3(0), 4.6f, kDefault, kUse, "Near", 4.5f},
-        RayCase{"MaskLeavesOutTheLayer", kOnProps, Vector3(0), 100, LayerMask::GetMask({"Default"}), kUse, "Far", 9.5f},
+        RayCase{"MaskLeavesOutTheLayer", kOnProps, Vector3(0), 100, LayerMask::GetMask({"Default"}), kUse,
+                "Far", 9.5f},
         RayCase{"MaskOfTheLayer", kOnProps, Vector3(0), 100, 1 << kPropsLayer, kUse, "Near", 4.5f},
         RayCase{"DefaultMaskSkipsLayer2", kNearInLayer2, Vector3(0), 100, kDefault, kUse, "Far", 9.5f},
-        RayCase{"AllLayersIncludeLayer2", kNearInLayer2, Vector3(0), 100, Physics::kAllLayers, kUse, "Near", 4.5f},
+        RayCase{"AllLayersIncludeLayer2", kNearInLayer2, Vector3(0), 100, Physics::kAllLayers, kUse, "Near",
+                4.5f},
         RayCase{"TriggersHitByDefault", kNearIsTrigger, Vector3(0), 100, kDefault, kUse, "Near", 4.5f},
         RayCase{"TriggersOffGlobally",
                 [] {
@@ -77,9 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"IgnoreOverridesTheGlobalFlag", kNearIsTrigger, Vector3(0), 100, kDefault,
                 QueryTriggerInteraction::Ignore, "Far", 9.5f},
         RayCase{"OriginInsideIsNotHit", nullptr, Vector3(0, 0, 5), 100, kDefault, kUse, "Far", 4.5f},
-        RayCase{"OriginInsideATriggerIsNotHit", kNearIsTrigger, Vector3(0, 0, 5.2f), 100, kDefault, kUse, "Far", 4.3f},
-        RayCase{"MovedThisFrameIsSeen", [] { GameObject::Find("Near")->transform()->SetPosition(Vector3(0, 0, 3)); },
-                Vector3(0), 100, kDefault, kUse, "Near", 2.5f}),
+        RayCase{"OriginInsideATriggerIsNotHit", kNearIsTrigger, Vector3(0, 0, 5.2f), 100, kDefault, kUse,
+                "Far", 4.3f},
+        RayCase{"MovedThisFrameIsSeen",
+                [] { GameObject::Find("Near")->transform()->SetPosition(Vector3(0, 0, 3)); }, Vector3(0), 100,
+                kDefault, kUse, "Near", 2.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, RaysHitSpheresCapsulesAndTheRightChildOfABody) {
@@ -126,7 +131,8 @@ TEST_F(PhysicsTest, RaycastAllListsEveryHitNearestFirst) {
     Box("Far", Vector3(0, 0, 10), Vector3(1), BodyKind::Static);
     Box("Zone", Vector3(0, 0, 7), Vector3(1), BodyKind::Static, true);
     std::vector<std::string> names;
-    for (const RaycastHit& h : Physics::RaycastAll(Vector3(0), Vector3(0, 0, 1))) names.push_back(h.gameObject()->name);
+    for (const RaycastHit& h : Physics::RaycastAll(Vector3(0), Vector3(0, 0, 1)))
+        names.push_back(h.gameObject()->name);
     EXPECT_EQ(names, (std::vector<std::string>{"Near", "Zone", "Far"}));
     EXPECT_EQ(Physics::RaycastAll(Vector3(0), Vector3(0, 0, 1), 100, Physics::kDefaultRaycastLayers,
                                   QueryTriggerInteraction::Ignore)
@@ -138,7 +144,8 @@ TEST_F(PhysicsTest, SphereCastOverlapSphereAndLinecast) {
     Box("Post", Vector3(0.8f, 0, 5), Vector3(1), BodyKind::Static);  // spans x 0.3..1.3
     Box("Zone", Vector3(-5, 0, 0), Vector3(2), BodyKind::Static, true);
     RaycastHit hit;
-    EXPECT_FALSE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), hit, 20)) << "a thin ray passes beside the post";
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), hit, 20))
+        << "a thin ray passes beside the post";
     ASSERT_TRUE(Physics::SphereCast(Vector3(0), 0.5f, Vector3(0, 0, 1), hit, 20)) << "a fat one does not";
     EXPECT_EQ(hit.gameObject()->name, "Post");
     EXPECT_NEAR(hit.distance, 4.1f, 0.05f);
@@ -151,8 +158,9 @@ TEST_F(PhysicsTest, SphereCastOverlapSphereAndLinecast) {
     EXPECT_EQ(names(Physics::OverlapSphere(Vector3(0, 0, 5), 0.4f)), (std::vector<std::string>{"Post"}));
     EXPECT_TRUE(Physics::OverlapSphere(Vector3(0, 0, 5), 0.2f).empty());
     EXPECT_EQ(names(Physics::OverlapSphere(Vector3(-3, 0, 0), 1.5f)), (std::vector<std::string>{"Zone"}));
-    EXPECT_TRUE(Physics::OverlapSphere(Vector3(-3, 0, 0), 1.5f, Physics::kAllLayers, QueryTriggerInteraction::Ignore)
-                    .empty());
+    EXPECT_TRUE(
+        Physics::OverlapSphere(Vector3(-3, 0, 0), 1.5f, Physics::kAllLayers, QueryTriggerInteraction::Ignore)
+            .empty());
     EXPECT_TRUE(Physics::CheckSphere(Vector3(0.8f, 0, 5), 0.1f));
 
     EXPECT_TRUE(Physics::Linecast(Vector3(0.8f, 0, 0), Vector3(0.8f, 0, 10), &hit));

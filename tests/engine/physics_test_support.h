@@ -19,9 +19,12 @@ enum class BodyKind { Static, Kinematic, Dynamic };
 
 inline const char* Name(BodyKind k) {
     switch (k) {
-        case BodyKind::Static: return "static";
-        case BodyKind::Kinematic: return "kinematic";
-        case BodyKind::Dynamic: return "dynamic";
+        case BodyKind::Static:
+            return "static";
+        case BodyKind::Kinematic:
+            return "kinematic";
+        case BodyKind::Dynamic:
+            return "dynamic";
     }
     return "?";
 }

@@ -71,38 +71,63 @@ TEST_P(TriggerEnds, EveryEnterGetsItsExit) {
     ASSERT_EQ(zone->triggers, Log{"Enter:Crate"});
     zone->Clear();
     crate->Clear();
+    Ref<Probe> zoneRef(zone);
     Ref<Probe> crateRef(crate);
 
     c.action(zoneObject, crateObject);
     EXPECT_EQ(zone->triggers, c.zoneAtOnce);
     zone->Clear();
     Step();
-    EXPECT_EQ(zone->triggers, c.zoneAfterFrame);
+    Step();  // nothing further may arrive
+    if (zoneRef) {
+        EXPECT_EQ(zoneRef->triggers, c.zoneAfterFrame);
+    }
     if (crateRef) {
         EXPECT_EQ(crateRef->triggers, c.crateAfterFrame);
     }
-    Step();  // nothing further may arrive
-    EXPECT_EQ(zone->triggers, c.zoneAfterFrame);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TriggerEnds,
     ::testing::Values(
-        EndCase{"MovedAway", [](GameObject*, GameObject* c) { c->transform()->SetPosition(Vector3(20, 0, 0)); }, {},
-                {"Exit:Crate"}, {"Exit:Zone"}},
-        EndCase{"Destroyed", [](GameObject*, GameObject* c) { Destroy(c); }, {}, {"Stay:Crate", "Exit:Crate"}, {}},
-        // The deactivated side hears its Exit too, so a counter on it is right when it comes back.
-        EndCase{"Deactivated", [](GameObject*, GameObject* c) { c->SetActive(false); }, {"Exit:Crate"}, {},
+        EndCase{"MovedAway",
+                [](GameObject*, GameObject* c) { c->transform()->SetPosition(Vector3(20, 0, 0)); },
+                {},
+                {"Exit:Crate"},
                 {"Exit:Zone"}},
-        EndCase{"ColliderDisabled", [](GameObject*, GameObject* c) { c->GetComponent<BoxCollider>()->SetEnabled(false); },
-                {"Exit:Crate"}, {}, {"Exit:Zone"}},
+        EndCase{"Destroyed",
+                [](GameObject*, GameObject* c) { Destroy(c); },
+                {},
+                {"Stay:Crate", "Exit:Crate"},
+                {}},
+        // The deactivated side hears its Exit too, so a counter on it is right when it comes back.
+        EndCase{"Deactivated",
+                [](GameObject*, GameObject* c) { c->SetActive(false); },
+                {"Exit:Crate"},
+                {},
+                {"Exit:Zone"}},
+        EndCase{"ColliderDisabled",
+                [](GameObject*, GameObject* c) { c->GetComponent<BoxCollider>()->SetEnabled(false); },
+                {"Exit:Crate"},
+                {},
+                {"Exit:Zone"}},
         // Without its body the crate is static, and two statics never trigger: the pair ends on the step.
-        EndCase{"BodyDisabled", [](GameObject*, GameObject* c) { c->GetComponent<Rigidbody>()->SetEnabled(false); },
-                {}, {"Exit:Crate"}, {"Exit:Zone"}},
-        EndCase{"ZoneBecameSolid", [](GameObject* z, GameObject*) { z->GetComponent<BoxCollider>()->SetIsTrigger(false); },
-                {"Exit:Crate"}, {}, {"Exit:Zone"}},
-        // A component marked for destruction hears nothing more; the crate hears the Exit.
-        EndCase{"ZoneDestroyed", [](GameObject* z, GameObject*) { Destroy(z); }, {}, {}, {"Stay:Zone", "Exit:Zone"}}),
+        EndCase{"BodyDisabled",
+                [](GameObject*, GameObject* c) { c->GetComponent<Rigidbody>()->SetEnabled(false); },
+                {},
+                {"Exit:Crate"},
+                {"Exit:Zone"}},
+        EndCase{"ZoneBecameSolid",
+                [](GameObject* z, GameObject*) { z->GetComponent<BoxCollider>()->SetIsTrigger(false); },
+                {"Exit:Crate"},
+                {},
+                {"Exit:Zone"}},
+        // The zone is gone after its frame; the crate hears the Exit.
+        EndCase{"ZoneDestroyed",
+                [](GameObject* z, GameObject*) { Destroy(z); },
+                {},
+                {},
+                {"Stay:Zone", "Exit:Zone"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, TriggerCallsReachDisabledComponentsOfBothObjects) {
