@@ -328,6 +328,7 @@ struct Access {
         w->suspensionLength_ = suspensionLength;
         w->spinDegrees_ = spinDegrees;
         w->hit_ = hit;
+        w->hitCollider_ = WeakRef(hit.collider);
     }
 };
 

@@ -59,7 +59,6 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         ColliderProxy* cp = impl.Resolve(r.m_hitCollisionObject, child);
         if (cp == nullptr || !impl.PassesQuery(*cp, mask, triggers)) return m_closestHitFraction;
-        if (skipSolids && !cp->trigger) return m_closestHitFraction;
         if (skipTriggers && cp->trigger) return m_closestHitFraction;
         if (impl.ContainsPoint(*cp, from)) return m_closestHitFraction;
         btVector3 n = normalInWorldSpace
@@ -84,7 +83,6 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
     int mask;
     QueryTriggerInteraction triggers;
     const btCollisionObject* exclude;
-    bool skipSolids = false;
     bool skipTriggers = false;
     bool skipStartOverlap = false;
     QueryHit best;

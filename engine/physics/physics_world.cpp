@@ -98,9 +98,11 @@ void Impl::RemoveCollider(Collider* c) {
     if (cp == nullptr) return;
     QueueExitsFor(*cp);
     if (BodyProxy* bp = cp->body) {
-        std::erase(bp->solids, cp);
+        if (std::find(bp->solids.begin(), bp->solids.end(), cp) != bp->solids.end()) {
+            std::erase(bp->solids, cp);
+            DetachBody(*bp);  // its compound referred to this collider's shape
+        }
         std::erase(bp->triggers, cp);
-        DetachBody(*bp);  // its compound referred to this collider's shape
     }
     RemoveObject(*cp);
     Access::Proxy(c) = nullptr;
@@ -164,7 +166,10 @@ void Impl::RemoveBody(Rigidbody* rb) {
         RemoveObject(*cp);
         cp->body = nullptr;
     }
-    for (WheelProxy* wp : bp->wheels) wp->body = nullptr;
+    for (WheelProxy* wp : bp->wheels) {
+        wp->body = nullptr;
+        wp->index = -1;
+    }
     bodyByObject.erase(rb->gameObject());
     std::erase(writeOrder, bp);
     Access::Proxy(rb) = nullptr;

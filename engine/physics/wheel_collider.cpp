@@ -24,6 +24,7 @@ void WheelCollider::OnDisable() {
     Access::ImplOf(w)->RemoveWheel(this);
     grounded_ = false;
     rpm_ = 0.0f;
+    hitCollider_ = WeakRef();
 }
 
 void WheelCollider::SetCenter(const Vector3& c) {
@@ -39,6 +40,7 @@ float WheelCollider::suspensionLength() const {
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
     if (!grounded_) return false;
     hit = hit_;
+    hit.collider = static_cast<Collider*>(hitCollider_.get());
     return true;
 }
 

@@ -13,6 +13,7 @@
 // extends past that point: Bullet's raycast wheel has no droop beyond its rest length.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 
 namespace engine {
 
@@ -76,7 +77,8 @@ private:
     float rpm_ = 0.0f;
     float suspensionLength_ = -1.0f;  // < 0: not simulated yet (reads as the rest length)
     float spinDegrees_ = 0.0f;
-    WheelHit hit_;
+    WheelHit hit_;  // its collider is held by hitCollider_, which notices a destroy
+    WeakRef hitCollider_;
     PhysicsWorld* world_ = nullptr;
     physics_detail::WheelProxy* proxy_ = nullptr;
 };

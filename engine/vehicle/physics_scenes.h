@@ -8,7 +8,10 @@
 //
 // BuildPhysicsStressScene: the benchmark's world: boxes and balls on a ground, trigger zones among
 // them, and vehicles driving in circles. Returns nothing; everything is in the active scene.
+#include <vector>
+
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 
 namespace engine {
 

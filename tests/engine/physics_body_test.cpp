@@ -150,6 +150,26 @@ TEST_F(PhysicsTest, ChildCollidersFormOneBodyWithItsCentreOfMassBetweenThem) {
     EXPECT_EQ(dumbbell->GetComponentsInChildren<SphereCollider>().front()->attachedRigidbody(), rb);
 }
 
+TEST_F(PhysicsTest, AddingABodyLaterMakesAStaticColliderFallAndRemovingItHoldsItAgain) {
+    Ground();
+    GameObject* crate = Box("Crate", Vector3(0, 5, 0), Vector3(1), BodyKind::Static);
+    Step(10);
+    EXPECT_EQ(crate->transform()->position().y, 5.0f);
+    auto* rb = crate->AddComponent<Rigidbody>();
+    EXPECT_EQ(crate->GetComponent<BoxCollider>()->attachedRigidbody(), rb);
+    Step(25);
+    const float y = crate->transform()->position().y;
+    EXPECT_LT(y, 4.0f);
+    Destroy(rb);
+    Step(10);
+    EXPECT_EQ(crate->GetComponent<BoxCollider>()->attachedRigidbody(), nullptr);
+    EXPECT_NEAR(crate->transform()->position().y, y, 0.2f) << "static again, it hangs where it was";
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 10, 0), Vector3(0, -1, 0), hit));
+    EXPECT_EQ(hit.gameObject(), crate);
+    EXPECT_EQ(hit.rigidbody, nullptr);
+}
+
 TEST_F(PhysicsTest, ALandingBodyReportsItsImpactAndRestsOnTheGround) {
     GameObject* ground = Ground();
     Probe* groundProbe = ground->AddComponent<Probe>();

@@ -69,7 +69,9 @@ TEST_F(PhysicsTest, DebugShapesListEveryShapeAndWheelWithItsPose) {
                 ++rays;
                 EXPECT_LT(s.end.y, s.position.y);
                 break;
-            case PhysicsDebugShape::Kind::Capsule: ADD_FAILURE(); break;
+            case PhysicsDebugShape::Kind::Capsule:
+                ADD_FAILURE();
+                break;
         }
     }
     EXPECT_EQ(boxes, 1);
