@@ -98,9 +98,9 @@ void BuildPhysicsDemoScene() {
     box->SetIsTrigger(true);
     gate->AddComponent<DemoGateLogger>();
 
-    GameObject* truck = SpawnVehicle(VehicleSpec::Truck(), Vector3(0.0f, 0.05f, 0.0f));
+    GameObject* truck = SpawnVehicle(VehicleBlueprint::Truck(), Vector3(0.0f, 0.05f, 0.0f));
     truck->AddComponent<DemoDriver>()->stopAtZ = 100.0f;
-    GameObject* trailer = SpawnTrailer(TrailerSpec::Default(), Vector3(0.0f, 0.05f, -8.0f));
+    GameObject* trailer = SpawnTrailer(TrailerBlueprint::Default(), Vector3(0.0f, 0.05f, -8.0f));
     truck->GetComponent<VehicleController>()->AttachTrailer(trailer->GetComponent<Trailer>(), true);
 
     GameObject* camera = GameObject::Create("Main Camera");
@@ -141,7 +141,8 @@ void BuildPhysicsStressScene(const StressSceneSize& size) {
         const float a =
             static_cast<float>(i) / static_cast<float>(std::max(size.vehicles, 1)) * 2.0f * Mathf::PI;
         const Vector3 p(110.0f * std::cos(a), 0.05f, 110.0f * std::sin(a));
-        GameObject* v = SpawnVehicle(VehicleSpec::Pickup(), p, quat::Euler(0.0f, -a * Mathf::Rad2Deg, 0.0f));
+        GameObject* v =
+            SpawnVehicle(VehicleBlueprint::Pickup(), p, quat::Euler(0.0f, -a * Mathf::Rad2Deg, 0.0f));
         v->AddComponent<CircleDriver>()->steer = (i % 2 == 0) ? 0.4f : -0.4f;
     }
 }

@@ -15,8 +15,8 @@ namespace engine {
 // roughly 0-100 km/h in 8 s for the pickup and a laden truck that still pulls away on a 10 % grade in
 // first gear. Brakes stop within the tyres' grip from any speed.
 
-VehicleSpec VehicleSpec::Pickup() {
-    VehicleSpec s;
+VehicleBlueprint VehicleBlueprint::Pickup() {
+    VehicleBlueprint s;
     s.name = "Pickup";
     s.mass = 1800.0f;
     s.body = {{{0.0f, 0.95f, 0.0f}, {1.9f, 0.7f, 5.2f}},    // chassis and bed
@@ -34,8 +34,8 @@ VehicleSpec VehicleSpec::Pickup() {
     return s;
 }
 
-VehicleSpec VehicleSpec::Truck() {
-    VehicleSpec s;
+VehicleBlueprint VehicleBlueprint::Truck() {
+    VehicleBlueprint s;
     s.name = "Truck";
     s.mass = 8000.0f;
     s.body = {{{0.0f, 1.15f, 0.0f}, {2.4f, 0.6f, 6.6f}},  // frame
@@ -74,8 +74,8 @@ VehicleSpec VehicleSpec::Truck() {
     return s;
 }
 
-TrailerSpec TrailerSpec::Default() {
-    TrailerSpec s;
+TrailerBlueprint TrailerBlueprint::Default() {
+    TrailerBlueprint s;
     s.body = {{{0.0f, 2.9f, 0.0f}, {2.5f, 2.5f, 11.0f}}};  // box body on a floor 1.65 m up
     s.mass = 6000.0f;
     s.centerOfMass = {0.0f, 2.2f, 0.0f};
@@ -93,8 +93,8 @@ TrailerSpec TrailerSpec::Default() {
 
 namespace {
 
-void AddBoxes(GameObject& root, const std::vector<BoxSpec>& boxes) {
-    for (const BoxSpec& b : boxes) {
+void AddBoxes(GameObject& root, const std::vector<BodyBox>& boxes) {
+    for (const BodyBox& b : boxes) {
         auto* box = root.AddComponent<BoxCollider>();
         box->SetCenter(b.center);
         box->SetSize(b.size);
@@ -118,9 +118,9 @@ WheelCollider* AddWheel(GameObject& root, const std::string& name, const Vector3
 
 }  // namespace
 
-GameObject* SpawnVehicle(const VehicleSpec& spec, const Vector3& position, const Quaternion& rotation,
-                         const std::string& vehicleKey) {
-    const VehicleSpec s = spec;  // the prefab runs later, inside Instantiate
+GameObject* SpawnVehicle(const VehicleBlueprint& blueprint, const Vector3& position,
+                         const Quaternion& rotation, const std::string& vehicleKey) {
+    const VehicleBlueprint s = blueprint;  // the prefab runs later, inside Instantiate
     return Instantiate(
         [s, vehicleKey](GameObject& root) {
             AddBoxes(root, s.body);
@@ -132,7 +132,7 @@ GameObject* SpawnVehicle(const VehicleSpec& spec, const Vector3& position, const
             vc->tuning = s.tuning;
             vc->hitchPoint = s.hitchPoint;
             int n = 0;
-            for (const AxleSpec& a : s.axles) {
+            for (const AxleLayout& a : s.axles) {
                 for (float side : {-1.0f, 1.0f}) {
                     const Vector3 c(side * 0.5f * s.track, s.wheelRadius, a.z);
                     WheelCollider* wc =
@@ -153,8 +153,9 @@ GameObject* SpawnVehicle(const VehicleSpec& spec, const Vector3& position, const
         position, rotation, nullptr, s.name);
 }
 
-GameObject* SpawnTrailer(const TrailerSpec& spec, const Vector3& position, const Quaternion& rotation) {
-    const TrailerSpec s = spec;
+GameObject* SpawnTrailer(const TrailerBlueprint& blueprint, const Vector3& position,
+                         const Quaternion& rotation) {
+    const TrailerBlueprint s = blueprint;
     return Instantiate(
         [s](GameObject& root) {
             AddBoxes(root, s.body);

@@ -1,5 +1,5 @@
 #pragma once
-// The tuned default vehicles: specs for a pickup, a truck (tractor) and its trailer, and functions that
+// The tuned default vehicles: blueprints for a pickup, a truck (tractor) and its trailer, and functions that
 // build them (body boxes, Rigidbody, WheelColliders, controller, paint). Drive scenes, tests, the demo
 // scene and the benchmark all spawn vehicles here, so the handling they check is the one players get.
 //
@@ -15,26 +15,26 @@ namespace engine {
 
 class GameObject;
 
-struct AxleSpec {
+struct AxleLayout {
     float z = 0.0f;  // metres from the origin along +Z
     bool steer = false;
     bool drive = false;
     bool handbrake = false;
 };
 
-struct BoxSpec {
+struct BodyBox {
     Vector3 center{0.0f};  // metres
     Vector3 size{1.0f};
 };
 
-struct VehicleSpec {
+struct VehicleBlueprint {
     std::string name = "Vehicle";
     float mass = 1500.0f;       // kg
-    std::vector<BoxSpec> body;  // solid boxes of the body
+    std::vector<BodyBox> body;  // solid boxes of the body
     Vector3 centerOfMass{0.0f, 0.6f, 0.0f};
     float wheelRadius = 0.4f;  // metres
     float track = 1.6f;        // between left and right wheel centres, metres
-    std::vector<AxleSpec> axles;
+    std::vector<AxleLayout> axles;
     float suspensionDistance = 0.35f;  // metres
     JointSpring spring;
     float frictionSlip = 1.6f;
@@ -44,17 +44,17 @@ struct VehicleSpec {
     bool canTow = false;
     Color paint = Color::white();
 
-    static VehicleSpec Pickup();
-    static VehicleSpec Truck();
+    static VehicleBlueprint Pickup();
+    static VehicleBlueprint Truck();
 };
 
-struct TrailerSpec {
+struct TrailerBlueprint {
     std::string name = "Trailer";
     float mass = 6000.0f;
-    std::vector<BoxSpec> body;
+    std::vector<BodyBox> body;
     Vector3 centerOfMass{0.0f, 2.0f, 0.0f};
     Vector3 kingpin{0.0f, 1.5f, 4.5f};
-    BoxSpec landingGear;  // the support under the nose while uncoupled
+    BodyBox landingGear;  // the support under the nose while uncoupled
     float wheelRadius = 0.5f;
     float track = 2.0f;
     std::vector<float> axles;  // z of each axle
@@ -63,14 +63,14 @@ struct TrailerSpec {
     float frictionSlip = 1.6f;
     float rollInfluence = 0.05f;
 
-    static TrailerSpec Default();
+    static TrailerBlueprint Default();
 };
 
 // Builds a vehicle at a pose. vehicleKey names it for its stored paint (VehiclePaint); may be empty.
-GameObject* SpawnVehicle(const VehicleSpec& spec, const Vector3& position,
+GameObject* SpawnVehicle(const VehicleBlueprint& blueprint, const Vector3& position,
                          const Quaternion& rotation = Quaternion(1, 0, 0, 0),
                          const std::string& vehicleKey = "");
-GameObject* SpawnTrailer(const TrailerSpec& spec, const Vector3& position,
+GameObject* SpawnTrailer(const TrailerBlueprint& blueprint, const Vector3& position,
                          const Quaternion& rotation = Quaternion(1, 0, 0, 0));
 
 // A flat static ground of `size` metres square whose top is at `top`.

@@ -241,10 +241,10 @@ TEST_F(VehicleTest, ADestroyedTrailerUncouplesItself) {
 TEST_F(VehicleTest, ATrailerWithinReachCouplesWithoutSnapping) {
     SpawnGround(3000);
     Spawned s = Spawn(Rig::Truck);
-    const TrailerSpec spec = TrailerSpec::Default();
+    const TrailerBlueprint blueprint = TrailerBlueprint::Default();
     // Put the kingpin 0.5 m behind the hitch.
     const Vector3 hitch = s.vehicle->transform()->TransformPoint(s.controller->hitchPoint);
-    GameObject* t = SpawnTrailer(spec, Vector3(hitch.x, 0.05f, hitch.z - spec.kingpin.z - 0.5f));
+    GameObject* t = SpawnTrailer(blueprint, Vector3(hitch.x, 0.05f, hitch.z - blueprint.kingpin.z - 0.5f));
     Step(100);
     EXPECT_TRUE(s.controller->AttachTrailer(t->GetComponent<Trailer>()));
     s.controller->throttlePedal = 1.0f;

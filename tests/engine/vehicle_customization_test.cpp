@@ -20,7 +20,7 @@ protected:
 TEST_F(PaintTest, PaintIsStoredPerVehicleAndWornAgainOnSpawn) {
     CustomizationManager* manager = Manager();
     EXPECT_EQ(CustomizationManager::instance(), manager);
-    GameObject* first = SpawnVehicle(VehicleSpec::Pickup(), Vector3(0), quat::Identity(), "7");
+    GameObject* first = SpawnVehicle(VehicleBlueprint::Pickup(), Vector3(0), quat::Identity(), "7");
     Step();
     ASSERT_TRUE(manager->SetTarget(first));
     const Color green(0.1f, 0.8f, 0.2f, 1.0f);
@@ -33,16 +33,16 @@ TEST_F(PaintTest, PaintIsStoredPerVehicleAndWornAgainOnSpawn) {
 
     // The same vehicle spawned again (another scene) wears it; another vehicle keeps its default.
     Destroy(first);
-    GameObject* again = SpawnVehicle(VehicleSpec::Pickup(), Vector3(10, 0, 0), quat::Identity(), "7");
-    GameObject* other = SpawnVehicle(VehicleSpec::Pickup(), Vector3(20, 0, 0), quat::Identity(), "8");
+    GameObject* again = SpawnVehicle(VehicleBlueprint::Pickup(), Vector3(10, 0, 0), quat::Identity(), "7");
+    GameObject* other = SpawnVehicle(VehicleBlueprint::Pickup(), Vector3(20, 0, 0), quat::Identity(), "8");
     Step();
     EXPECT_EQ(again->GetComponent<VehiclePaint>()->color(), green);
-    EXPECT_EQ(other->GetComponent<VehiclePaint>()->color(), VehicleSpec::Pickup().paint);
+    EXPECT_EQ(other->GetComponent<VehiclePaint>()->color(), VehicleBlueprint::Pickup().paint);
 
     manager->SetTarget(again);
     manager->ResetPaint();
     EXPECT_FALSE(SaveStore::HasKey("vehicle.paint:7"));
-    EXPECT_EQ(again->GetComponent<VehiclePaint>()->color(), VehicleSpec::Pickup().paint);
+    EXPECT_EQ(again->GetComponent<VehiclePaint>()->color(), VehicleBlueprint::Pickup().paint);
 }
 
 TEST_F(PaintTest, PaintKeysCannotMeetTheGamesOwnKeys) {
@@ -50,7 +50,7 @@ TEST_F(PaintTest, PaintKeysCannotMeetTheGamesOwnKeys) {
     EXPECT_EQ(VehiclePaint::PaintKey("12"), "vehicle.paint:12");
     SaveStore::SetInt("EquipPaint12", 3);
     CustomizationManager* manager = Manager();
-    GameObject* v = SpawnVehicle(VehicleSpec::Truck(), Vector3(0), quat::Identity(), "12");
+    GameObject* v = SpawnVehicle(VehicleBlueprint::Truck(), Vector3(0), quat::Identity(), "12");
     Step();
     manager->SetTarget(v);
     manager->Paint(Color::red());
@@ -60,9 +60,9 @@ TEST_F(PaintTest, PaintKeysCannotMeetTheGamesOwnKeys) {
 TEST_F(PaintTest, BadStoredPaintAndMissingPiecesAreLoggedNotFatal) {
     LogCapture log;
     SaveStore::SetString("vehicle.paint:9", "red,ish");
-    GameObject* v = SpawnVehicle(VehicleSpec::Pickup(), Vector3(0), quat::Identity(), "9");
+    GameObject* v = SpawnVehicle(VehicleBlueprint::Pickup(), Vector3(0), quat::Identity(), "9");
     Step();
-    EXPECT_EQ(v->GetComponent<VehiclePaint>()->color(), VehicleSpec::Pickup().paint);
+    EXPECT_EQ(v->GetComponent<VehiclePaint>()->color(), VehicleBlueprint::Pickup().paint);
     EXPECT_EQ(log.Count("is not four numbers"), 1);
 
     EXPECT_EQ(CustomizationManager::instance(), nullptr);

@@ -37,11 +37,11 @@ protected:
     // Spawns the rig at `at` facing `yawDegrees`, lets it settle on its springs for a second.
     Spawned Spawn(Rig rig, const Vector3& at = Vector3(0.0f, 0.05f, 0.0f), float yawDegrees = 0.0f) {
         Spawned s;
-        s.vehicle = SpawnVehicle(rig == Rig::Pickup ? VehicleSpec::Pickup() : VehicleSpec::Truck(), at,
-                                 quat::Euler(0, yawDegrees, 0));
+        s.vehicle = SpawnVehicle(rig == Rig::Pickup ? VehicleBlueprint::Pickup() : VehicleBlueprint::Truck(),
+                                 at, quat::Euler(0, yawDegrees, 0));
         s.controller = s.vehicle->GetComponent<VehicleController>();
         if (rig == Rig::TruckAndTrailer) {
-            s.trailer = SpawnTrailer(TrailerSpec::Default(), at)->GetComponent<Trailer>();
+            s.trailer = SpawnTrailer(TrailerBlueprint::Default(), at)->GetComponent<Trailer>();
             EXPECT_TRUE(s.controller->AttachTrailer(s.trailer, true));
         }
         Step(50);
