@@ -38,7 +38,7 @@ int DepthOf(const Transform* t) {
 }  // namespace
 
 float DampingFor(float dragPerSecond) {
-    // Bullet scales velocity by (1 - damping)^dt each step; exp(-drag·dt) is that with 1 - damping = e^-drag.
+    // Bullet scales velocity by (1 - damping)^dt each step; exp(-drag·dt) is that with 1 - damping = e^-drag
     if (!(dragPerSecond > 0.0f)) return 0.0f;
     return 1.0f - std::exp(-dragPerSecond);
 }

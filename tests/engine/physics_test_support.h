@@ -3,6 +3,7 @@
 // that build boxes and bodies, and a probe that records every trigger and collision callback.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
