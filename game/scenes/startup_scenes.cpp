@@ -120,7 +120,7 @@ void BuildMainMenuScene() {
     menu->resetGamePanel = reset;
 
     // Settings (the panel itself comes last, over everything else).
-    GameObject* panel = ui::Panel(c, "SettingsPanel", {{0.5f, 0.5f}, {0, 0}, {900, 600}});
+    GameObject* panel = ui::Panel(c, "SettingsPanel", {{0.5f, 0.5f}, {0, 0}, {900, 600}}, Color(0.1f, 0.12f, 0.16f, 1.0f));
     Transform* p = panel->transform();
     settings->settingsPanel = panel;
     auto row = [p](const std::string& name, int textId, float y) {
