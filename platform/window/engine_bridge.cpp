@@ -179,7 +179,7 @@ bool EngineBridge::MeshOf(const std::shared_ptr<const engine::Mesh>& mesh, MeshD
     return c.handle != 0;
 }
 
-CameraView EngineBridge::ViewOf(const engine::Camera& cam) {
+CameraView EngineBridge::ViewOf(const engine::Camera& cam, bool withTarget) {
     CameraView v;
     v.position = cam.transform()->position();
     v.rotation = cam.transform()->rotation();
@@ -206,7 +206,7 @@ CameraView EngineBridge::ViewOf(const engine::Camera& cam) {
             v.clear = ClearMode::Nothing;
             break;
     }
-    if (cam.targetTexture) v.target = TextureOf(cam.targetTexture);
+    if (withTarget && cam.targetTexture) v.target = TextureOf(cam.targetTexture);
     return v;
 }
 
@@ -445,8 +445,7 @@ bool EngineBridge::RenderToTexture(const engine::Camera& camera, engine::RenderT
     if (target.width() <= 0 || target.height() <= 0) return false;
     SceneDrawList scene;
     CollectScene(scene);
-    CameraView view = ViewOf(camera);
-    view.target = 0;
+    CameraView view = ViewOf(camera, false);
     TextureStore& store = window_.textures();
     TextureId rt = store.CreateRenderTexture(target.width(), target.height());
     if (rt == 0) return false;
