@@ -241,8 +241,9 @@ TEST_F(EngineBridgeScene, CameraRenderFillsItsTextureOnDemandAndTexturesAreRelea
     Frame();
     size_t withSprite = bridge_->cachedTextures();
     EXPECT_EQ(withSprite, 1u);
-    const uint8_t* p = At(window_->ReadScreen(), static_cast<float>(window_->width()) / 2,
-                          static_cast<float>(window_->height()) / 2);
+    RgbaImage shot = window_->ReadScreen();
+    const uint8_t* p =
+        At(shot, static_cast<float>(window_->width()) / 2, static_cast<float>(window_->height()) / 2);
     EXPECT_GT(p[1], 200);
     EXPECT_LT(p[0], 60);
     Destroy(img->gameObject());
