@@ -13,10 +13,12 @@
 #include <filesystem>
 
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/save/save_database.h"
 #include "platform/window/demo_scene.h"
 #include "platform/window/game_window.h"
 #include "platform/window/primitive_meshes.h"
+#include "platform/window/sdl_input.h"
 #include "platform/window/window_runner.h"
 
 namespace platform {
@@ -187,6 +189,61 @@ TEST(WindowRunner, ScreenshotRunAndSignalQuitFlushTheSave) {
     auto reopened = engine::SaveDatabase::Open((dir / "save.db").string());
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->GetInt("Money"), 1234);
+}
+
+// SDL events as the game reads them: keys, typed text, the mouse in bottom-left pixels, fingers with
+// small stable ids that switch the game to touch controls.
+TEST_F(WindowSmoke, SdlEventsReachTheEngineInput) {
+    engine::InputState& in = engine::Input::state();
+    in.Reset();
+    SdlInput input(window_->sdlWindow(), false);
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_E;
+    input.Handle(e);
+    e = SDL_Event{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof(e.text.text), "%s", "\u015Fo");
+    input.Handle(e);
+    e = SDL_Event{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 100;
+    e.motion.y = 20;
+    input.Handle(e);
+    in.BeginFrame(1.0f / 60.0f);
+    EXPECT_TRUE(in.GetKeyDown(engine::KeyCode::E));
+    EXPECT_EQ(in.inputString(), "\u015Fo");
+    // 20 points from the top of the window is (height - 20) pixels from its bottom (no HiDPI here).
+    EXPECT_FLOAT_EQ(in.mousePosition().x, 100);
+    EXPECT_FLOAT_EQ(in.mousePosition().y, static_cast<float>(window_->height() - 20));
+    EXPECT_FALSE(in.touchMode());
+
+    e = SDL_Event{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.touchId = 7;
+    e.tfinger.fingerId = 123456789;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.25f;
+    input.Handle(e);
+    e.tfinger.fingerId = 42;
+    input.Handle(e);
+    in.BeginFrame(1.0f / 60.0f);
+    EXPECT_TRUE(in.touchMode());
+    ASSERT_EQ(in.touchCount(), 2);
+    EXPECT_EQ(in.GetTouch(0).fingerId, 0);
+    EXPECT_EQ(in.GetTouch(1).fingerId, 1);
+    EXPECT_FLOAT_EQ(in.GetTouch(0).position.y, static_cast<float>(window_->height()) * 0.75f);
+
+    // Losing focus lets go of every key and finger.
+    e = SDL_Event{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    input.Handle(e);
+    in.BeginFrame(1.0f / 60.0f);
+    in.BeginFrame(1.0f / 60.0f);
+    EXPECT_FALSE(in.GetKey(engine::KeyCode::E));
+    EXPECT_EQ(in.touchCount(), 0);
+    in.Reset();
 }
 
 }  // namespace
