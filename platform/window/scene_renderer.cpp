@@ -78,10 +78,13 @@ void main() {
     vec3 specular = uSunColor * spec;
     for (int i = 0; i < uLightCount; ++i) {
         vec3 L = uLightPos[i].xyz - vWorld;
-        float d = length(L);
-        L /= max(d, 1e-4);
+        float d2 = dot(L, L);
         float r = max(uLightPos[i].w, 1e-3);
-        float att = clamp(1.0 - (d * d) / (r * r), 0.0, 1.0);
+        // Most pixels are out of reach of most lamps: skip them before the square root.
+        if (d2 >= r * r) continue;
+        float d = sqrt(d2);
+        L /= max(d, 1e-4);
+        float att = 1.0 - d2 / (r * r);
         att *= att;
         if (uLightColor[i].w > 0.5) {
             float c = dot(-L, uLightSpot[i].xyz);
