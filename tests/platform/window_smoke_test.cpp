@@ -10,8 +10,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/save/save_database.h"
@@ -172,19 +174,24 @@ TEST(WindowRunner, ScreenshotRunAndSignalQuitFlushTheSave) {
         EXPECT_EQ(shot.width, 1280);
         EXPECT_EQ(shot.height, 720);
         options.screenshotPath = (dir / "missing-dir" / "shot.png").string();
+        engine::LogCapture log;
         EXPECT_EQ(RunWindowed(engine, options), 2);
+        EXPECT_TRUE(log.Contains("Could not write PNG"));
     }
     {
         engine::Engine engine;
         engine.UseSave(engine::SaveDatabase::Open((dir / "save.db").string()));
         engine.save().SetInt("Money", 1234);
         auto* probe = engine.AddModule(std::make_unique<RunnerProbe>(3));
+        // SDL's dummy output: the device path runs (its thread pulls the mixer) without a sound card.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         WindowOptions options;
         options.hidden = true;
         options.vsync = false;
         EXPECT_EQ(RunWindowed(engine, options), 0);
         EXPECT_EQ(probe->frames, 3);
         EXPECT_FALSE(engine.save().dirty());
+        unsetenv("SDL_AUDIODRIVER");
     }
     auto reopened = engine::SaveDatabase::Open((dir / "save.db").string());
     ASSERT_NE(reopened, nullptr);
