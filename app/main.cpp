@@ -13,6 +13,7 @@
 #include "game/core/catalogue_file.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/scene_list.h"
+#include "game/scenes/startup_scenes.h"
 #include "platform/headless/headless_runner.h"
 #ifdef HAULIER_HAS_WINDOW
 #include "platform/window/window_runner.h"
@@ -28,6 +29,7 @@ constexpr const char* kUsage =
     "  --save PATH         use this save file instead of the default\n"
     "  --language CODE     pretend the device language is CODE (tr, en, ar, hi, ...)\n"
     "  --seed N            seed the random ranges for a repeatable run\n"
+    "  --scene N           start in scene N instead of the start scene (developers; 100+ are demos)\n"
     "  --screenshot FILE   write frame N (see --frames) as PNG and quit\n"
     "  --touch             show the on-screen touch controls\n"
     "  --fullscreen        start fullscreen (F11 toggles)\n"
@@ -43,6 +45,7 @@ struct Options {
     bool touch = false;
     bool fullscreen = false;
     bool seeded = false;
+    int scene = 0;
     unsigned long long seed = 0;
 };
 
@@ -72,7 +75,7 @@ int Parse(int argc, char** argv, Options& o) {
             o.touch = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
-        } else if (a == "--frames" || a == "--seed") {
+        } else if (a == "--frames" || a == "--seed" || a == "--scene") {
             const char* v = value(a.data());
             long long n = 0;
             if (v == nullptr) return 2;
@@ -82,6 +85,8 @@ int Parse(int argc, char** argv, Options& o) {
             }
             if (a == "--frames") {
                 o.frames = static_cast<int>(n);
+            } else if (a == "--scene") {
+                o.scene = static_cast<int>(n);
             } else {
                 o.seeded = true;
                 o.seed = static_cast<unsigned long long>(n);
@@ -127,8 +132,18 @@ int main(int argc, char** argv) {
         Debug::LogError("save: playing without a save file; progress will not be kept");
     }
     InstallStopSignals();
+    game::InstallEngineModules(engine);
     game::RegisterScenes(engine);
-    engine.LoadSceneImmediate(0);
+    if (!engine.HasScene(o.scene)) {
+        std::fprintf(stderr, "haulier: there is no scene %d\n", o.scene);
+        return 2;
+    }
+    if (o.scene != game::kStartScene) {
+        // The start scene's run-long objects (the text table first) are needed by every other scene.
+        Engine::BuildScope scope(engine);
+        game::BuildRunObjects();
+    }
+    engine.LoadSceneImmediate(o.scene);
 
     bool headless = o.headless || !o.script.empty();
 #ifdef HAULIER_HAS_WINDOW

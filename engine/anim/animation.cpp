@@ -102,9 +102,15 @@ void Animation::Step(float seconds) {
         float t = 0.0f;
         switch (s.wrapMode) {
             case WrapMode::Once:
-            case WrapMode::ClampForever: t = Mathf::Clamp(s.time, 0.0f, len); break;
-            case WrapMode::Loop: t = len > 0.0f ? Mathf::Repeat(s.time, len) : 0.0f; break;
-            case WrapMode::PingPong: t = len > 0.0f ? Mathf::PingPong(s.time, len) : 0.0f; break;
+            case WrapMode::ClampForever:
+                t = Mathf::Clamp(s.time, 0.0f, len);
+                break;
+            case WrapMode::Loop:
+                t = len > 0.0f ? Mathf::Repeat(s.time, len) : 0.0f;
+                break;
+            case WrapMode::PingPong:
+                t = len > 0.0f ? Mathf::PingPong(s.time, len) : 0.0f;
+                break;
         }
         c->Sample(*gameObject(), t);
         if (ended && i < states_.size()) {

@@ -16,7 +16,7 @@ namespace engine {
 struct AnimationState {
     std::string name;
     std::shared_ptr<const TweenClip> clip;
-    float time = 0.0f;   // seconds played (before wrapping)
+    float time = 0.0f;  // seconds played (before wrapping)
     float speed = 1.0f;
     WrapMode wrapMode = WrapMode::Once;
     bool playing = false;

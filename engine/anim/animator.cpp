@@ -15,7 +15,8 @@ AnimatorController& AnimatorController::AddParameter(std::string name, AnimatorP
     return *this;
 }
 
-AnimatorController& AnimatorController::AddState(std::string name, std::shared_ptr<const TweenClip> clip, float speed) {
+AnimatorController& AnimatorController::AddState(std::string name, std::shared_ptr<const TweenClip> clip,
+                                                 float speed) {
     if (states_.empty() && defaultState_.empty()) defaultState_ = name;
     states_.push_back({std::move(name), std::move(clip), speed});
     return *this;
@@ -31,7 +32,8 @@ AnimatorController& AnimatorController::AddTransition(AnimatorTransition t) {
     return *this;
 }
 
-AnimatorController& AnimatorController::AddTriggerTransition(std::string from, std::string to, std::string trigger) {
+AnimatorController& AnimatorController::AddTriggerTransition(std::string from, std::string to,
+                                                             std::string trigger) {
     AnimatorTransition t;
     t.from = std::move(from);
     t.to = std::move(to);
@@ -39,11 +41,13 @@ AnimatorController& AnimatorController::AddTriggerTransition(std::string from, s
     return AddTransition(std::move(t));
 }
 
-AnimatorController& AnimatorController::AddBoolTransition(std::string from, std::string to, std::string b, bool value) {
+AnimatorController& AnimatorController::AddBoolTransition(std::string from, std::string to, std::string b,
+                                                          bool value) {
     AnimatorTransition t;
     t.from = std::move(from);
     t.to = std::move(to);
-    t.conditions.push_back({std::move(b), value ? AnimatorCondition::Mode::If : AnimatorCondition::Mode::IfNot, 0.0f});
+    t.conditions.push_back(
+        {std::move(b), value ? AnimatorCondition::Mode::If : AnimatorCondition::Mode::IfNot, 0.0f});
     return AddTransition(std::move(t));
 }
 
@@ -67,7 +71,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
     state_.clear();
     time_ = 0.0f;
     if (!controller_) return;
-    for (const auto& p : controller_->parameters()) values_.push_back(p.type == AnimatorParameterType::Trigger ? 0.0f : p.defaultValue);
+    for (const auto& p : controller_->parameters())
+        values_.push_back(p.type == AnimatorParameterType::Trigger ? 0.0f : p.defaultValue);
     Enter(controller_->defaultState(), 0.0f);
 }
 
@@ -77,13 +82,15 @@ int Animator::ParamIndex(std::string_view name, AnimatorParameterType type) cons
         for (size_t i = 0; i < ps.size(); ++i) {
             if (ps[i].name != name) continue;
             bool numeric = type == AnimatorParameterType::Float || type == AnimatorParameterType::Int;
-            bool isNumeric = ps[i].type == AnimatorParameterType::Float || ps[i].type == AnimatorParameterType::Int;
+            bool isNumeric =
+                ps[i].type == AnimatorParameterType::Float || ps[i].type == AnimatorParameterType::Int;
             if (ps[i].type == type || (numeric && isNumeric)) return static_cast<int>(i);
             break;
         }
     }
-    Debug::LogOnce("Animator.param." + gameObject()->name + "." + std::string(name), LogLevel::Warning,
-                   "Animator on '" + gameObject()->name + "': no parameter '" + std::string(name) + "' of that kind");
+    Debug::LogOnce(
+        "Animator.param." + gameObject()->name + "." + std::string(name), LogLevel::Warning,
+        "Animator on '" + gameObject()->name + "': no parameter '" + std::string(name) + "' of that kind");
     return -1;
 }
 
@@ -98,7 +105,8 @@ bool Animator::IsTriggerSet(std::string_view n) const {
     return i >= 0 && values_[static_cast<size_t>(i)] != 0.0f;
 }
 void Animator::SetBool(std::string_view n, bool v) {
-    if (int i = ParamIndex(n, AnimatorParameterType::Bool); i >= 0) values_[static_cast<size_t>(i)] = v ? 1.0f : 0.0f;
+    if (int i = ParamIndex(n, AnimatorParameterType::Bool); i >= 0)
+        values_[static_cast<size_t>(i)] = v ? 1.0f : 0.0f;
 }
 bool Animator::GetBool(std::string_view n) const {
     int i = ParamIndex(n, AnimatorParameterType::Bool);
@@ -112,7 +120,8 @@ float Animator::GetFloat(std::string_view n) const {
     return i >= 0 ? values_[static_cast<size_t>(i)] : 0.0f;
 }
 void Animator::SetInteger(std::string_view n, int v) {
-    if (int i = ParamIndex(n, AnimatorParameterType::Int); i >= 0) values_[static_cast<size_t>(i)] = static_cast<float>(v);
+    if (int i = ParamIndex(n, AnimatorParameterType::Int); i >= 0)
+        values_[static_cast<size_t>(i)] = static_cast<float>(v);
 }
 int Animator::GetInteger(std::string_view n) const {
     int i = ParamIndex(n, AnimatorParameterType::Int);
@@ -127,7 +136,8 @@ void Animator::Enter(const std::string& state, float time) {
 bool Animator::Play(std::string_view stateName, float normalizedTime) {
     const AnimatorStateDef* s = controller_ ? controller_->FindState(stateName) : nullptr;
     if (s == nullptr) {
-        Debug::LogOnce("Animator.Play." + gameObject()->name + "." + std::string(stateName), LogLevel::Warning,
+        Debug::LogOnce("Animator.Play." + gameObject()->name + "." + std::string(stateName),
+                       LogLevel::Warning,
                        "Animator on '" + gameObject()->name + "': no state '" + std::string(stateName) + "'");
         return false;
     }
@@ -156,12 +166,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         float v = values_[static_cast<size_t>(i)];
         bool ok = false;
         switch (c.mode) {
-            case AnimatorCondition::Mode::If: ok = v != 0.0f; break;
-            case AnimatorCondition::Mode::IfNot: ok = v == 0.0f; break;
-            case AnimatorCondition::Mode::Greater: ok = v > c.threshold; break;
-            case AnimatorCondition::Mode::Less: ok = v < c.threshold; break;
-            case AnimatorCondition::Mode::Equals: ok = v == c.threshold; break;
-            case AnimatorCondition::Mode::NotEqual: ok = v != c.threshold; break;
+            case AnimatorCondition::Mode::If:
+                ok = v != 0.0f;
+                break;
+            case AnimatorCondition::Mode::IfNot:
+                ok = v == 0.0f;
+                break;
+            case AnimatorCondition::Mode::Greater:
+                ok = v > c.threshold;
+                break;
+            case AnimatorCondition::Mode::Less:
+                ok = v < c.threshold;
+                break;
+            case AnimatorCondition::Mode::Equals:
+                ok = v == c.threshold;
+                break;
+            case AnimatorCondition::Mode::NotEqual:
+                ok = v != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -173,7 +195,11 @@ void Animator::Step(float seconds) {
     const AnimatorStateDef* cur = controller_->FindState(state_);
     const float before = time_;
     if (cur != nullptr) time_ += seconds * speed * cur->speed;
-    if (cur != nullptr && cur->clip) cur->clip->FireEvents(*gameObject(), before, time_);
+    if (cur != nullptr && cur->clip) {
+        cur->clip->FireEvents(*gameObject(), before, time_);
+        // The state being left still reaches this frame's pose (a fade ends fully dark).
+        cur->clip->Sample(*gameObject(), cur->clip->WrapTime(time_));
+    }
 
     // Any-state transitions are tried first, then those leaving the current state.
     for (int pass = 0; pass < 2; ++pass) {
@@ -190,7 +216,8 @@ void Animator::Step(float seconds) {
                 if (norm < t.exitTime) continue;
             }
             if (controller_->FindState(t.to) == nullptr) {
-                Debug::LogOnce("Animator.to." + t.to, LogLevel::Warning, "Animator: transition to unknown state '" + t.to + "'");
+                Debug::LogOnce("Animator.to." + t.to, LogLevel::Warning,
+                               "Animator: transition to unknown state '" + t.to + "'");
                 continue;
             }
             for (const AnimatorCondition& c : t.conditions) {
@@ -207,7 +234,8 @@ void Animator::Step(float seconds) {
     }
 
     const AnimatorStateDef* now = controller_->FindState(state_);
-    if (now != nullptr && now->clip) now->clip->Sample(*gameObject(), now->clip->WrapTime(time_));
+    if (now != cur && now != nullptr && now->clip)
+        now->clip->Sample(*gameObject(), now->clip->WrapTime(time_));
 }
 
 void Animator::LateUpdate() {

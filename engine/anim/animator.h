@@ -4,12 +4,13 @@
 // Animator keeps its own parameters and current state.
 //
 // Each frame, after Update and before LateUpdate callbacks of ordinary components: the current
-// state's time advances (scaled time, or real time with UnscaledTime), then the first transition
+// state's time advances (scaled time, or real time with UnscaledTime) and its clip is applied, then
+// the first transition
 // whose conditions hold is taken (transitions from any state first, then from the current state, in
 // the order they were added); a transition with an exit time also waits until the state has played
 // that fraction of its clip. Taking a transition consumes the triggers its conditions read; a trigger
-// nothing consumes stays set until ResetTrigger. The new state starts from its beginning. The clip of
-// the state the machine is in is then applied to the objects.
+// nothing consumes stays set until ResetTrigger. The new state starts from its beginning, and its
+// clip's first pose is applied in the same frame.
 //
 // A disabled Animator holds still; parameters set meanwhile take effect once it is enabled again.
 #include <memory>
@@ -36,7 +37,7 @@ struct AnimatorTransition {
     std::string to;
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1.0f;  // fraction of the source state's clip
+    float exitTime = 1.0f;             // fraction of the source state's clip
     bool canTransitionToSelf = false;  // an any-state transition may restart the state it leads to
 };
 

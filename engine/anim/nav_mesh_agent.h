@@ -10,12 +10,12 @@ namespace engine {
 
 class NavMeshAgent : public Behaviour {
 public:
-    float speed = 3.5f;            // metres per second
-    float angularSpeed = 120.0f;   // degrees per second
-    float acceleration = 8.0f;     // metres per second squared
-    float stoppingDistance = 0.0f; // metres
+    float speed = 3.5f;             // metres per second
+    float angularSpeed = 120.0f;    // degrees per second
+    float acceleration = 8.0f;      // metres per second squared
+    float stoppingDistance = 0.0f;  // metres
     bool autoBraking = true;
-    bool isStopped = false;        // holds the agent where it is, keeping its destination
+    bool isStopped = false;  // holds the agent where it is, keeping its destination
     bool updatePosition = true;
     bool updateRotation = true;
 

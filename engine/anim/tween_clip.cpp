@@ -17,7 +17,8 @@ float TweenTrack::Evaluate(float t) const {
     if (keys.empty()) return 0.0f;
     if (t <= keys.front().time) return keys.front().value;
     if (t >= keys.back().time) return keys.back().value;
-    auto hi = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const TweenKey& k) { return v < k.time; });
+    auto hi =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float v, const TweenKey& k) { return v < k.time; });
     const TweenKey& b = *hi;
     const TweenKey& a = *(hi - 1);
     if (ease == TweenEase::Step) return a.value;
@@ -37,8 +38,10 @@ float TweenClip::length() const {
     return len;
 }
 
-TweenClip& TweenClip::Add(std::string path, TweenProperty property, std::vector<TweenKey> keys, TweenEase ease) {
-    std::stable_sort(keys.begin(), keys.end(), [](const TweenKey& a, const TweenKey& b) { return a.time < b.time; });
+TweenClip& TweenClip::Add(std::string path, TweenProperty property, std::vector<TweenKey> keys,
+                          TweenEase ease) {
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const TweenKey& a, const TweenKey& b) { return a.time < b.time; });
     tracks_.push_back({std::move(path), property, std::move(keys), ease});
     return *this;
 }
@@ -82,7 +85,8 @@ TweenClip& TweenClip::SetActiveAt(std::string path, float time, bool active) {
     for (TweenTrack& t : tracks_)
         if (t.path == path && t.property == TweenProperty::Active) {
             t.keys.push_back({time, active ? 1.0f : 0.0f});
-            std::stable_sort(t.keys.begin(), t.keys.end(), [](const TweenKey& a, const TweenKey& b) { return a.time < b.time; });
+            std::stable_sort(t.keys.begin(), t.keys.end(),
+                             [](const TweenKey& a, const TweenKey& b) { return a.time < b.time; });
             return *this;
         }
     return Add(std::move(path), TweenProperty::Active, {{time, active ? 1.0f : 0.0f}}, TweenEase::Step);
@@ -98,9 +102,12 @@ float TweenClip::WrapTime(float elapsed) const {
     if (len <= 0.0f) return 0.0f;
     switch (wrapMode) {
         case WrapMode::Once:
-        case WrapMode::ClampForever: return Mathf::Clamp(elapsed, 0.0f, len);
-        case WrapMode::Loop: return Mathf::Repeat(elapsed, len);
-        case WrapMode::PingPong: return Mathf::PingPong(elapsed, len);
+        case WrapMode::ClampForever:
+            return Mathf::Clamp(elapsed, 0.0f, len);
+        case WrapMode::Loop:
+            return Mathf::Repeat(elapsed, len);
+        case WrapMode::PingPong:
+            return Mathf::PingPong(elapsed, len);
     }
     return elapsed;
 }
@@ -135,7 +142,9 @@ struct Target {
     bool active = true;
 };
 
-int Index(TweenProperty p, TweenProperty first) { return static_cast<int>(p) - static_cast<int>(first); }
+int Index(TweenProperty p, TweenProperty first) {
+    return static_cast<int>(p) - static_cast<int>(first);
+}
 
 }  // namespace
 
@@ -151,7 +160,8 @@ void TweenClip::Sample(GameObject& root, float time) const {
                 t.go = found->gameObject();
             } else {
                 Debug::LogOnce("TweenClip.path." + name + "." + track.path, LogLevel::Warning,
-                               "Animation clip '" + name + "': no object '" + track.path + "' below '" + root.name + "'");
+                               "Animation clip '" + name + "': no object '" + track.path + "' below '" +
+                                   root.name + "'");
             }
             it = targets.emplace(track.path, t).first;
         }
@@ -197,8 +207,10 @@ void TweenClip::Sample(GameObject& root, float time) const {
                 if (set[i]) now[i] = v[i];
             return now;
         };
-        if (t.pos[0] || t.pos[1] || t.pos[2]) tr->SetLocalPosition(merge(tr->localPosition(), t.pos, t.position));
-        if (t.rot[0] || t.rot[1] || t.rot[2]) tr->SetLocalEulerAngles(merge(tr->localEulerAngles(), t.rot, t.euler));
+        if (t.pos[0] || t.pos[1] || t.pos[2])
+            tr->SetLocalPosition(merge(tr->localPosition(), t.pos, t.position));
+        if (t.rot[0] || t.rot[1] || t.rot[2])
+            tr->SetLocalEulerAngles(merge(tr->localEulerAngles(), t.rot, t.euler));
         if (t.scl[0] || t.scl[1] || t.scl[2]) tr->SetLocalScale(merge(tr->localScale(), t.scl, t.scale));
         if (auto* rt = go->GetComponent<RectTransform>()) {
             for (int i = 0; i < 2; ++i) {
@@ -213,8 +225,10 @@ void TweenClip::Sample(GameObject& root, float time) const {
                     if (t.col[i]) *ch[i] = t.color[i];
                 return c;
             };
-            if (auto* g = go->GetComponent<Graphic>()) g->color = apply(g->color);
-            else if (auto* mr = go->GetComponent<MeshRenderer>()) mr->material()->SetColor(apply(mr->material()->color()));
+            if (auto* g = go->GetComponent<Graphic>())
+                g->color = apply(g->color);
+            else if (auto* mr = go->GetComponent<MeshRenderer>())
+                mr->material()->SetColor(apply(mr->material()->color()));
         }
         if (t.alphaSet)
             if (auto* cg = go->GetComponent<CanvasGroup>()) cg->alpha = t.alpha;

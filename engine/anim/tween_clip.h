@@ -19,6 +19,7 @@ namespace engine {
 
 class GameObject;
 
+// clang-format off
 enum class TweenProperty {
     PositionX, PositionY, PositionZ,    // local position, metres (or canvas units on UI)
     RotationX, RotationY, RotationZ,    // local Euler angles, degrees
@@ -30,6 +31,7 @@ enum class TweenProperty {
     ImageFill,                          // Image fill amount
     Active,                             // GameObject active while the value is 0.5 or more
 };
+// clang-format on
 
 enum class TweenEase { Linear, EaseInOut, Step };
 // How playback treats the end of a clip: stop there (Once), hold the last frame while still playing
@@ -37,7 +39,7 @@ enum class TweenEase { Linear, EaseInOut, Step };
 enum class WrapMode { Once, ClampForever, Loop, PingPong };
 
 struct TweenKey {
-    float time;   // seconds
+    float time;  // seconds
     float value;
 };
 
@@ -63,13 +65,18 @@ public:
     TweenClip& Add(std::string path, TweenProperty property, std::vector<TweenKey> keys,
                    TweenEase ease = TweenEase::Linear);
     // Shorthands: from -> to between t0 and t1 seconds.
-    TweenClip& Move(std::string path, Vector3 from, Vector3 to, float t0, float t1, TweenEase e = TweenEase::EaseInOut);
+    TweenClip& Move(std::string path, Vector3 from, Vector3 to, float t0, float t1,
+                    TweenEase e = TweenEase::EaseInOut);
     TweenClip& Rotate(std::string path, Vector3 fromEuler, Vector3 toEuler, float t0, float t1,
                       TweenEase e = TweenEase::EaseInOut);
-    TweenClip& Scale(std::string path, Vector3 from, Vector3 to, float t0, float t1, TweenEase e = TweenEase::EaseInOut);
-    TweenClip& Slide(std::string path, Vector2 from, Vector2 to, float t0, float t1, TweenEase e = TweenEase::EaseInOut);
-    TweenClip& Tint(std::string path, Color from, Color to, float t0, float t1, TweenEase e = TweenEase::Linear);
-    TweenClip& Fade(std::string path, float from, float to, float t0, float t1, TweenEase e = TweenEase::Linear);
+    TweenClip& Scale(std::string path, Vector3 from, Vector3 to, float t0, float t1,
+                     TweenEase e = TweenEase::EaseInOut);
+    TweenClip& Slide(std::string path, Vector2 from, Vector2 to, float t0, float t1,
+                     TweenEase e = TweenEase::EaseInOut);
+    TweenClip& Tint(std::string path, Color from, Color to, float t0, float t1,
+                    TweenEase e = TweenEase::Linear);
+    TweenClip& Fade(std::string path, float from, float to, float t0, float t1,
+                    TweenEase e = TweenEase::Linear);
     TweenClip& SetActiveAt(std::string path, float time, bool active);
 
     // `fn` runs with the animated root when playback passes `time`.

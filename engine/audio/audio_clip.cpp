@@ -23,7 +23,9 @@ std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, std::vector
     return clip;
 }
 
-float AudioClip::length() const { return static_cast<float>(frameCount()) / static_cast<float>(sampleRate_); }
+float AudioClip::length() const {
+    return static_cast<float>(frameCount()) / static_cast<float>(sampleRate_);
+}
 
 float AudioClip::Sample(int frame, int channel) const {
     if (frame < 0 || frame >= frameCount() || channel < 0) return 0.0f;
@@ -33,16 +35,20 @@ float AudioClip::Sample(int frame, int channel) const {
 
 namespace {
 constexpr float kTwoPi = 6.28318530718f;
-int Frames(float seconds) { return std::max(0, static_cast<int>(std::lround(seconds * ToneGenerator::kRate))); }
+int Frames(float seconds) {
+    return std::max(0, static_cast<int>(std::lround(seconds * ToneGenerator::kRate)));
+}
 }  // namespace
 
-std::shared_ptr<const AudioClip> ToneGenerator::Tone(std::string name, float hertz, float seconds, float volume) {
+std::shared_ptr<const AudioClip> ToneGenerator::Tone(std::string name, float hertz, float seconds,
+                                                     float volume) {
     const int n = Frames(seconds);
     const int fade = std::min(n / 2, kRate / 100);
     std::vector<float> s(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         float env = 1.0f;
-        if (fade > 0) env = std::min({1.0f, static_cast<float>(i) / fade, static_cast<float>(n - 1 - i) / fade});
+        if (fade > 0)
+            env = std::min({1.0f, static_cast<float>(i) / fade, static_cast<float>(n - 1 - i) / fade});
         s[static_cast<size_t>(i)] = volume * env * std::sin(kTwoPi * hertz * static_cast<float>(i) / kRate);
     }
     return AudioClip::Create(std::move(name), std::move(s), 1, kRate);
@@ -84,7 +90,8 @@ std::shared_ptr<const AudioClip> ToneGenerator::Noise(std::string name, float se
 }
 
 std::shared_ptr<const AudioClip> ToneGenerator::Silence(std::string name, float seconds) {
-    return AudioClip::Create(std::move(name), std::vector<float>(static_cast<size_t>(Frames(seconds)), 0.0f), 1, kRate);
+    return AudioClip::Create(std::move(name), std::vector<float>(static_cast<size_t>(Frames(seconds)), 0.0f),
+                             1, kRate);
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ public:
     int channels() const { return channels_; }
     int frequency() const { return sampleRate_; }  // samples per second per channel
     int frameCount() const { return static_cast<int>(samples_.size() / static_cast<size_t>(channels_)); }
-    float length() const;                          // seconds
+    float length() const;  // seconds
     const std::vector<float>& samples() const { return samples_; }
     // The value of `channel` at `frame`, 0 outside the clip.
     float Sample(int frame, int channel) const;
@@ -38,7 +38,8 @@ private:
 struct ToneGenerator {
     static constexpr int kRate = 44100;
     // A sine at `hertz` for `seconds`, with 10 ms fades so it starts and stops without a click.
-    static std::shared_ptr<const AudioClip> Tone(std::string name, float hertz, float seconds, float volume = 0.5f);
+    static std::shared_ptr<const AudioClip> Tone(std::string name, float hertz, float seconds,
+                                                 float volume = 0.5f);
     // Bell-like notes (a fundamental with two soft overtones, decaying) starting `noteSeconds` apart,
     // each ringing `ringSeconds`.
     static std::shared_ptr<const AudioClip> Chime(std::string name, const std::vector<float>& hertz,

@@ -11,7 +11,9 @@ void SilentMixer::StartVoice(VoiceId id, std::shared_ptr<const AudioClip>, doubl
     if (std::find(voices_.begin(), voices_.end(), id) == voices_.end()) voices_.push_back(id);
 }
 
-void SilentMixer::StopVoice(VoiceId id) { std::erase(voices_, id); }
+void SilentMixer::StopVoice(VoiceId id) {
+    std::erase(voices_, id);
+}
 
 SoftwareMixer::SoftwareMixer(int outputRate, int outputChannels)
     : rate_(std::max(1, outputRate)), channels_(std::clamp(outputChannels, 1, 2)) {}
@@ -91,7 +93,8 @@ void SoftwareMixer::Mix(float* out, int frames) {
                 float s = c.Sample(i0, src) * (1.0f - frac) + c.Sample(i1, src) * frac;
                 float g = v.params.gain;
                 if (channels_ == 2) g *= ch == 0 ? gl : gr;
-                out[static_cast<size_t>(f) * static_cast<size_t>(channels_) + static_cast<size_t>(ch)] += s * g;
+                out[static_cast<size_t>(f) * static_cast<size_t>(channels_) + static_cast<size_t>(ch)] +=
+                    s * g;
             }
             v.position += step;
         }

@@ -25,14 +25,14 @@ namespace engine {
 class AudioSource : public Behaviour {
 public:
     std::shared_ptr<const AudioClip> clip;
-    float volume = 1.0f;        // 0..1
-    float pitch = 1.0f;         // playback rate, 0..3
+    float volume = 1.0f;  // 0..1
+    float pitch = 1.0f;   // playback rate, 0..3
     bool loop = false;
     bool mute = false;
     bool playOnAwake = false;
-    float spatialBlend = 0.0f;  // 0 flat (2D), 1 fully placed in the world
-    float minDistance = 1.0f;   // metres
-    float maxDistance = 500.0f; // metres; no further fading beyond it
+    float spatialBlend = 0.0f;   // 0 flat (2D), 1 fully placed in the world
+    float minDistance = 1.0f;    // metres
+    float maxDistance = 500.0f;  // metres; no further fading beyond it
 
     void Play();
     void Pause();

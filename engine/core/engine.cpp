@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <unordered_set>
 
 #include "engine/core/debug.h"
 #include "engine/input/input.h"
@@ -199,7 +200,7 @@ void Engine::DestroyObject(Object* object, float delaySeconds) {
     }
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         MarkTree(go);
-        destroyObjects_.push_back(go);
+        destroyObjects_.push_back(WeakRef(go));
         return;
     }
     if (auto* t = dynamic_cast<Transform*>(object)) {
@@ -209,7 +210,7 @@ void Engine::DestroyObject(Object* object, float delaySeconds) {
     }
     auto* c = static_cast<Component*>(object);
     c->marked_ = true;
-    destroyComponents_.push_back(c);
+    destroyComponents_.push_back(WeakRef(c));
 }
 
 namespace {
@@ -221,30 +222,46 @@ void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
 
 void Engine::DestroyNow(const std::vector<GameObject*>& roots, const std::vector<Component*>& components) {
     std::vector<GameObject*> doomed;
-    for (GameObject* r : roots) CollectTree(r, doomed);
-    std::vector<Behaviour*> behaviours;
-    for (GameObject* go : doomed) {
-        for (auto& c : go->components_)
-            if (c->isBehaviour_) behaviours.push_back(static_cast<Behaviour*>(c.get()));
-    }
+    std::unordered_set<const GameObject*> seen;
+    std::vector<Behaviour*> first;
     for (Component* c : components)
-        if (c->isBehaviour_) behaviours.push_back(static_cast<Behaviour*>(c));
-
-    for (Behaviour* b : behaviours) DeactivateBehaviour(b);
-    for (Behaviour* b : behaviours) {
-        if (b->awoken_) {
-            b->awoken_ = false;
-            b->OnDestroy();
+        if (c->isBehaviour_) first.push_back(static_cast<Behaviour*>(c));
+    // Callbacks may attach new children to a doomed object; they go with it, so walk the trees again
+    // after each round of callbacks until no object is new.
+    for (bool firstRound = true;; firstRound = false) {
+        std::vector<GameObject*> trees;
+        for (GameObject* r : roots) CollectTree(r, trees);
+        std::vector<Behaviour*> behaviours = firstRound ? first : std::vector<Behaviour*>{};
+        bool any = false;
+        for (GameObject* go : trees) {
+            if (!seen.insert(go).second) continue;
+            any = true;
+            doomed.push_back(go);
+            // Marked before any callback runs, so a Destroy of it from a callback is a no-op.
+            go->marked_ = true;
+            for (auto& c : go->components_) {
+                c->marked_ = true;
+                if (c->isBehaviour_) behaviours.push_back(static_cast<Behaviour*>(c.get()));
+            }
         }
-    }
-    for (Behaviour* b : behaviours) {
-        fixedUpdate_.Remove(b);
-        update_.Remove(b);
-        lateUpdate_.Remove(b);
-        onGUI_.Remove(b);
-        std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
-        std::replace(pendingAwake_.begin(), pendingAwake_.end(), b, static_cast<Behaviour*>(nullptr));
-        StopRoutinesOf(b);
+        if (!any && !firstRound) break;
+        for (Behaviour* b : behaviours) DeactivateBehaviour(b);
+        for (Behaviour* b : behaviours) {
+            if (b->awoken_) {
+                b->awoken_ = false;
+                b->OnDestroy();
+            }
+        }
+        for (Behaviour* b : behaviours) {
+            fixedUpdate_.Remove(b);
+            update_.Remove(b);
+            lateUpdate_.Remove(b);
+            onGUI_.Remove(b);
+            std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
+            std::replace(pendingAwake_.begin(), pendingAwake_.end(), b, static_cast<Behaviour*>(nullptr));
+            StopRoutinesOf(b);
+        }
+        if (!any) break;
     }
     // Components destroyed alone leave their object.
     for (Component* c : components) {
@@ -258,8 +275,7 @@ void Engine::DestroyNow(const std::vector<GameObject*>& roots, const std::vector
         r->transform_->parent_ = nullptr;
     }
     if (!doomed.empty()) {
-        for (GameObject* go : doomed) go->sceneIndex_ = -2;  // the erase marker below
-        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& go) { return go->sceneIndex_ == -2; });
+        std::erase_if(objects_, [&seen](const std::unique_ptr<GameObject>& go) { return seen.count(go.get()) != 0; });
     }
 }
 
@@ -275,10 +291,20 @@ void Engine::ProcessDestroys() {
     }
     // OnDestroy may destroy more; keep going until nothing is marked.
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        // Held as handles: a record may name something an earlier round has already freed.
         std::vector<GameObject*> roots;
-        roots.swap(destroyObjects_);
+        for (const WeakRef& r : destroyObjects_)
+            if (auto* g = static_cast<GameObject*>(r.get())) roots.push_back(g);
+        destroyObjects_.clear();
         std::vector<Component*> comps;
-        comps.swap(destroyComponents_);
+        for (const WeakRef& r : destroyComponents_)
+            if (auto* c = static_cast<Component*>(r.get())) comps.push_back(c);
+        destroyComponents_.clear();
+        // The same object asked for twice is destroyed once.
+        std::sort(roots.begin(), roots.end());
+        roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+        std::sort(comps.begin(), comps.end());
+        comps.erase(std::unique(comps.begin(), comps.end()), comps.end());
         // A component whose object is going too goes with it.
         std::erase_if(comps, [](Component* c) { return c->gameObject_->IsMarkedForDestroy(); });
         // A root inside another doomed root's tree is freed with that tree.

@@ -220,8 +220,8 @@ private:
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     uint64_t nextRoutineId_ = 1;
 
-    std::vector<GameObject*> destroyObjects_;
-    std::vector<Component*> destroyComponents_;
+    std::vector<WeakRef> destroyObjects_;
+    std::vector<WeakRef> destroyComponents_;
     std::vector<DelayedDestroy> delayedDestroys_;
 
     struct SceneEntry {

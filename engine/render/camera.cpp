@@ -22,15 +22,21 @@ float SafeDepth(float z) {
 }  // namespace
 
 Rect Camera::pixelRect() const {
-    float tw = targetTexture ? static_cast<float>(targetTexture->width()) : static_cast<float>(Screen::width());
-    float th = targetTexture ? static_cast<float>(targetTexture->height()) : static_cast<float>(Screen::height());
+    float tw =
+        targetTexture ? static_cast<float>(targetTexture->width()) : static_cast<float>(Screen::width());
+    float th =
+        targetTexture ? static_cast<float>(targetTexture->height()) : static_cast<float>(Screen::height());
     float x0 = Mathf::Clamp01(rect.x), y0 = Mathf::Clamp01(rect.y);
     float x1 = Mathf::Clamp01(rect.x + rect.width), y1 = Mathf::Clamp01(rect.y + rect.height);
     return Rect{x0 * tw, y0 * th, std::max(0.0f, x1 - x0) * tw, std::max(0.0f, y1 - y0) * th};
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
-int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().width));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().height));
+}
 
 float Camera::aspect() const {
     Rect r = pixelRect();
@@ -41,7 +47,9 @@ Matrix4x4 Camera::cameraToWorldMatrix() const {
     return glm::translate(Matrix4x4(1.0f), transform()->position()) * glm::mat4_cast(transform()->rotation());
 }
 
-Matrix4x4 Camera::worldToCameraMatrix() const { return glm::inverse(cameraToWorldMatrix()); }
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    return glm::inverse(cameraToWorldMatrix());
+}
 
 Matrix4x4 Camera::projectionMatrix() const {
     const float n = nearClipPlane, f = std::max(farClipPlane, nearClipPlane + 1e-4f);
@@ -95,14 +103,18 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
     float halfH;
-    if (orthographic) halfH = orthographicSize;
-    else halfH = v.z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    if (orthographic)
+        halfH = orthographicSize;
+    else
+        halfH = v.z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     float halfW = halfH * aspect();
     Vector3 c{(v.x * 2.0f - 1.0f) * halfW, (v.y * 2.0f - 1.0f) * halfH, v.z};
     return Vector3(cameraToWorldMatrix() * Vector4(c, 1.0f));
 }
 
-Vector3 Camera::ScreenToWorldPoint(const Vector3& s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+Vector3 Camera::ScreenToWorldPoint(const Vector3& s) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(s));
+}
 
 Ray Camera::ViewportPointToRay(const Vector3& v) const {
     Vector3 nearPoint = ViewportToWorldPoint({v.x, v.y, nearClipPlane});
@@ -111,7 +123,9 @@ Ray Camera::ViewportPointToRay(const Vector3& v) const {
     return Ray(nearPoint, farPoint - nearPoint);
 }
 
-Ray Camera::ScreenPointToRay(const Vector3& s) const { return ViewportPointToRay(ScreenToViewportPoint(s)); }
+Ray Camera::ScreenPointToRay(const Vector3& s) const {
+    return ViewportPointToRay(ScreenToViewportPoint(s));
+}
 
 bool Camera::RenderToCubemap(Cubemap& target, int faceMask) const {
     if (RenderDevice* d = RenderDevice::current()) return d->RenderToCubemap(*this, target, faceMask);
@@ -124,7 +138,8 @@ bool Camera::RenderToCubemap(Cubemap& target, int faceMask) const {
 bool Camera::Render() const {
     if (!targetTexture) {
         Debug::LogOnce("Camera.Render.noTarget", LogLevel::Warning,
-                       "Camera.Render on '" + gameObject()->name + "': no target texture; the screen is drawn by the frame");
+                       "Camera.Render on '" + gameObject()->name +
+                           "': no target texture; the screen is drawn by the frame");
         return false;
     }
     if (RenderDevice* d = RenderDevice::current()) return d->RenderToTexture(*this, *targetTexture);
@@ -136,7 +151,8 @@ std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> cams;
     for (Camera* c : FindObjectsOfType<Camera>())
         if (c->enabled()) cams.push_back(c);
-    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cams.begin(), cams.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cams;
 }
 

@@ -21,14 +21,14 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 class Camera : public Behaviour {
 public:
-    float fieldOfView = 60.0f;        // vertical, degrees
+    float fieldOfView = 60.0f;  // vertical, degrees
     bool orthographic = false;
-    float orthographicSize = 5.0f;    // half the view's height in metres
-    float nearClipPlane = 0.3f;       // metres
-    float farClipPlane = 1000.0f;     // metres
-    Rect rect{0, 0, 1, 1};            // viewport on the target, normalised
-    float depth = 0.0f;               // draw order: lower first, so higher draws on top
-    int cullingMask = -1;             // layers drawn (bit n = layer n)
+    float orthographicSize = 5.0f;  // half the view's height in metres
+    float nearClipPlane = 0.3f;     // metres
+    float farClipPlane = 1000.0f;   // metres
+    Rect rect{0, 0, 1, 1};          // viewport on the target, normalised
+    float depth = 0.0f;             // draw order: lower first, so higher draws on top
+    int cullingMask = -1;           // layers drawn (bit n = layer n)
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
     std::shared_ptr<RenderTexture> targetTexture;  // null: the screen

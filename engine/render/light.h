@@ -13,12 +13,12 @@ class Light : public Behaviour {
 public:
     LightType type = LightType::Directional;
     Color color = Color::white();
-    float intensity = 1.0f;     // multiplier on colour
-    float range = 10.0f;        // metres; point and spot lights reach no further
-    float spotAngle = 30.0f;    // degrees, the full cone of a spot light
+    float intensity = 1.0f;   // multiplier on colour
+    float range = 10.0f;      // metres; point and spot lights reach no further
+    float spotAngle = 30.0f;  // degrees, the full cone of a spot light
     LightShadows shadows = LightShadows::None;
     float shadowStrength = 1.0f;
-    int cullingMask = -1;       // layers it lights
+    int cullingMask = -1;  // layers it lights
 };
 
 }  // namespace engine

@@ -97,7 +97,8 @@ void RingBody(Mesh& m, int slices, const std::vector<float>& ringTheta, Offset y
             float phi = 2.0f * Mathf::PI * static_cast<float>(j) / static_cast<float>(slices);
             Vector3 n{std::cos(theta) * std::cos(phi), std::sin(theta), std::cos(theta) * std::sin(phi)};
             Add(m, n * radius + Vector3(0, yOffset(i), 0), n,
-                {static_cast<float>(j) / static_cast<float>(slices), static_cast<float>(i) / static_cast<float>(rings - 1)});
+                {static_cast<float>(j) / static_cast<float>(slices),
+                 static_cast<float>(i) / static_cast<float>(rings - 1)});
         }
     }
     // Going up a ring is up and going round (+phi) is right, seen from outside.
@@ -121,8 +122,10 @@ Mesh MakeSphere() {
     m.name = "Sphere";
     const int stacks = 16;
     std::vector<float> theta;
-    for (int i = 0; i <= stacks; ++i) theta.push_back(-Mathf::PI * 0.5f + Mathf::PI * static_cast<float>(i) / stacks);
-    RingBody(m, 24, theta, [](int) { return 0.0f; }, 0.5f);
+    for (int i = 0; i <= stacks; ++i)
+        theta.push_back(-Mathf::PI * 0.5f + Mathf::PI * static_cast<float>(i) / stacks);
+    RingBody(
+        m, 24, theta, [](int) { return 0.0f; }, 0.5f);
     return m;
 }
 
@@ -131,11 +134,13 @@ Mesh MakeCapsule() {
     m.name = "Capsule";
     const int half = 8;
     std::vector<float> theta;
-    for (int i = 0; i <= half; ++i) theta.push_back(-Mathf::PI * 0.5f + Mathf::PI * 0.5f * static_cast<float>(i) / half);
+    for (int i = 0; i <= half; ++i)
+        theta.push_back(-Mathf::PI * 0.5f + Mathf::PI * 0.5f * static_cast<float>(i) / half);
     for (int i = 0; i <= half; ++i) theta.push_back(Mathf::PI * 0.5f * static_cast<float>(i) / half);
     // Rings 0..half are the lower cap (centre y -0.5), the rest the upper; the band between the two
     // equator rings is the straight side.
-    RingBody(m, 24, theta, [half](int ring) { return ring <= half ? -0.5f : 0.5f; }, 0.5f);
+    RingBody(
+        m, 24, theta, [half](int ring) { return ring <= half ? -0.5f : 0.5f; }, 0.5f);
     return m;
 }
 
@@ -169,8 +174,10 @@ Mesh MakeCylinder() {
         }
         for (int j = 0; j < slices; ++j) {
             uint32_t a = first + static_cast<uint32_t>(j), b = a + 1;
-            if (cap == 0) m.triangles.insert(m.triangles.end(), {c, b, a});
-            else m.triangles.insert(m.triangles.end(), {c, a, b});
+            if (cap == 0)
+                m.triangles.insert(m.triangles.end(), {c, b, a});
+            else
+                m.triangles.insert(m.triangles.end(), {c, a, b});
         }
     }
     return m;
@@ -179,12 +186,24 @@ Mesh MakeCylinder() {
 std::shared_ptr<const Mesh> Build(PrimitiveType t) {
     Mesh m;
     switch (t) {
-        case PrimitiveType::Cube: m = MakeCube(); break;
-        case PrimitiveType::Sphere: m = MakeSphere(); break;
-        case PrimitiveType::Cylinder: m = MakeCylinder(); break;
-        case PrimitiveType::Capsule: m = MakeCapsule(); break;
-        case PrimitiveType::Plane: m = MakePlane(); break;
-        case PrimitiveType::Quad: m = MakeQuad(); break;
+        case PrimitiveType::Cube:
+            m = MakeCube();
+            break;
+        case PrimitiveType::Sphere:
+            m = MakeSphere();
+            break;
+        case PrimitiveType::Cylinder:
+            m = MakeCylinder();
+            break;
+        case PrimitiveType::Capsule:
+            m = MakeCapsule();
+            break;
+        case PrimitiveType::Plane:
+            m = MakePlane();
+            break;
+        case PrimitiveType::Quad:
+            m = MakeQuad();
+            break;
     }
     m.MarkChanged();
     return std::make_shared<const Mesh>(std::move(m));

@@ -8,7 +8,11 @@ RenderDevice*& Current() {
 }
 }  // namespace
 
-RenderDevice* RenderDevice::current() { return Current(); }
-void RenderDevice::SetCurrent(RenderDevice* device) { Current() = device; }
+RenderDevice* RenderDevice::current() {
+    return Current();
+}
+void RenderDevice::SetCurrent(RenderDevice* device) {
+    Current() = device;
+}
 
 }  // namespace engine

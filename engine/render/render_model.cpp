@@ -18,7 +18,11 @@ RenderFrame CollectRenderFrame() {
     return f;
 }
 
-RenderModel::RenderModel() { RenderSettings::Reset(); }
-void RenderModel::OnSceneUnloading(int) { RenderSettings::Reset(); }
+RenderModel::RenderModel() {
+    RenderSettings::Reset();
+}
+void RenderModel::OnSceneUnloading(int) {
+    RenderSettings::Reset();
+}
 
 }  // namespace engine

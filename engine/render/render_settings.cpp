@@ -39,7 +39,9 @@ float DefaultLodBias(int level, size_t levels) {
 }
 }  // namespace
 
-const std::vector<std::string>& QualitySettings::names() { return Q().names; }
+const std::vector<std::string>& QualitySettings::names() {
+    return Q().names;
+}
 
 void QualitySettings::SetNames(std::vector<std::string> levelNames) {
     if (levelNames.empty()) levelNames.push_back("Default");
@@ -47,14 +49,20 @@ void QualitySettings::SetNames(std::vector<std::string> levelNames) {
     Q().level = Mathf::Clamp(Q().level, 0, static_cast<int>(Q().names.size()) - 1);
 }
 
-int QualitySettings::GetQualityLevel() { return Q().level; }
+int QualitySettings::GetQualityLevel() {
+    return Q().level;
+}
 
 void QualitySettings::SetQualityLevel(int level, bool /*applyExpensiveChanges*/) {
     Q().level = Mathf::Clamp(level, 0, static_cast<int>(Q().names.size()) - 1);
     Q().lodBias = DefaultLodBias(Q().level, Q().names.size());
 }
 
-float QualitySettings::lodBias() { return Q().lodBias; }
-void QualitySettings::SetLodBias(float bias) { Q().lodBias = bias > 0.0f ? bias : 0.01f; }
+float QualitySettings::lodBias() {
+    return Q().lodBias;
+}
+void QualitySettings::SetLodBias(float bias) {
+    Q().lodBias = bias > 0.0f ? bias : 0.01f;
+}
 
 }  // namespace engine

@@ -20,9 +20,9 @@ struct RenderSettings {
     static inline bool fog = false;
     static inline Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
     static inline FogMode fogMode = FogMode::ExponentialSquared;
-    static inline float fogDensity = 0.01f;         // per metre (exponential modes)
-    static inline float fogStartDistance = 0.0f;    // metres (linear mode)
-    static inline float fogEndDistance = 300.0f;    // metres (linear mode)
+    static inline float fogDensity = 0.01f;       // per metre (exponential modes)
+    static inline float fogStartDistance = 0.0f;  // metres (linear mode)
+    static inline float fogEndDistance = 300.0f;  // metres (linear mode)
     // Null: cameras that clear to the skybox clear to their background colour instead.
     static inline std::shared_ptr<Material> skybox;
     static inline Color ambientLight{0.21f, 0.23f, 0.26f, 1.0f};

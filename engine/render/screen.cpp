@@ -14,10 +14,18 @@ ScreenState& S() {
 }
 }  // namespace
 
-int Screen::width() { return S().width; }
-int Screen::height() { return S().height; }
-float Screen::dpi() { return S().dpi; }
-bool Screen::fullScreen() { return S().fullScreen; }
+int Screen::width() {
+    return S().width;
+}
+int Screen::height() {
+    return S().height;
+}
+float Screen::dpi() {
+    return S().dpi;
+}
+bool Screen::fullScreen() {
+    return S().fullScreen;
+}
 
 void Screen::SetResolution(int w, int h, bool full) {
     S().width = w < 1 ? 1 : w;
@@ -25,6 +33,8 @@ void Screen::SetResolution(int w, int h, bool full) {
     S().fullScreen = full;
 }
 
-void Screen::SetDpi(float d) { S().dpi = d > 0.0f ? d : 96.0f; }
+void Screen::SetDpi(float d) {
+    S().dpi = d > 0.0f ? d : 96.0f;
+}
 
 }  // namespace engine

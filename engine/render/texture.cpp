@@ -11,12 +11,20 @@
 namespace engine {
 
 namespace {
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
-int AtLeastOne(int v) { return v < 1 ? 1 : v; }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
+}
+int AtLeastOne(int v) {
+    return v < 1 ? 1 : v;
+}
 }  // namespace
 
-Color32 Color32::From(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
-Color Color32::ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+Color32 Color32::From(const Color& c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+Color Color32::ToColor() const {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
 
 Texture::Texture(int w, int h) : width_(AtLeastOne(w)), height_(AtLeastOne(h)) {}
 
@@ -41,14 +49,17 @@ void Texture2D::SetPixel(int x, int y, const Color& c) {
 bool Texture2D::SetPixels32(std::vector<Color32> pixels) {
     if (pixels.size() != pixels_.size()) {
         Debug::LogError("Texture2D.SetPixels32 on '" + name + "': " + std::to_string(pixels.size()) +
-                        " pixels for a " + std::to_string(width_) + "x" + std::to_string(height_) + " texture");
+                        " pixels for a " + std::to_string(width_) + "x" + std::to_string(height_) +
+                        " texture");
         return false;
     }
     pixels_ = std::move(pixels);
     return true;
 }
 
-void Texture2D::Fill(const Color& c) { std::fill(pixels_.begin(), pixels_.end(), Color32::From(c)); }
+void Texture2D::Fill(const Color& c) {
+    std::fill(pixels_.begin(), pixels_.end(), Color32::From(c));
+}
 
 void Texture2D::Reinitialize(int w, int h) {
     width_ = AtLeastOne(w);
@@ -73,7 +84,8 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
             int sx = sx0 + x, dx = destX + x;
             if (sx < 0 || sx >= src->width() || dx < 0 || dx >= width_) continue;
             pixels_[static_cast<size_t>(dy) * static_cast<size_t>(width_) + static_cast<size_t>(dx)] =
-                src->pixels()[static_cast<size_t>(sy) * static_cast<size_t>(src->width()) + static_cast<size_t>(sx)];
+                src->pixels()[static_cast<size_t>(sy) * static_cast<size_t>(src->width()) +
+                              static_cast<size_t>(sx)];
         }
     }
 }
@@ -158,19 +170,24 @@ void RenderTexture::Clear(const Color& c) {
     Touch();
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::active() { return ActiveTarget(); }
-void RenderTexture::SetActive(std::shared_ptr<RenderTexture> target) { ActiveTarget() = std::move(target); }
+std::shared_ptr<RenderTexture> RenderTexture::active() {
+    return ActiveTarget();
+}
+void RenderTexture::SetActive(std::shared_ptr<RenderTexture> target) {
+    ActiveTarget() = std::move(target);
+}
 
 // ---- Cubemap -----------------------------------------------------------------------------------
 
 Cubemap::Cubemap(int w) : Texture(w, w) {
-    for (auto& f : faces_) f.assign(static_cast<size_t>(width_) * static_cast<size_t>(width_), Color32{0, 0, 0, 0});
+    for (auto& f : faces_)
+        f.assign(static_cast<size_t>(width_) * static_cast<size_t>(width_), Color32{0, 0, 0, 0});
 }
 
 const std::vector<Color32>& Cubemap::GetPixels(CubemapFace face) const {
     if (Index(face) >= faces_.size()) {
-        Debug::LogOnce("Cubemap.GetPixels.face", LogLevel::Error, "Cubemap.GetPixels: no face " +
-                                                                     std::to_string(static_cast<int>(face)));
+        Debug::LogOnce("Cubemap.GetPixels.face", LogLevel::Error,
+                       "Cubemap.GetPixels: no face " + std::to_string(static_cast<int>(face)));
         return faces_[0];
     }
     return faces_[Index(face)];
@@ -204,7 +221,8 @@ std::shared_ptr<Texture2D> Cubemap::CopyFace(CubemapFace face) const {
 std::shared_ptr<Sprite> Sprite::Create(std::string name, std::shared_ptr<Texture2D> texture) {
     auto s = std::make_shared<Sprite>();
     s->name = std::move(name);
-    if (texture) s->rect = Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    if (texture)
+        s->rect = Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     s->texture = std::move(texture);
     return s;
 }

@@ -130,7 +130,7 @@ private:
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture2D> texture;
-    Rect rect;                   // pixels of the texture
+    Rect rect;  // pixels of the texture
     Vector4 border{0.0f};
     float pixelsPerUnit = 100.0f;
     // A sprite covering the whole texture.

@@ -8,10 +8,16 @@
 
 namespace engine {
 
-void Canvas::Awake() { RequireRectTransform(gameObject()); }
-void RectMask2D::Awake() { RequireRectTransform(gameObject()); }
+void Canvas::Awake() {
+    RequireRectTransform(gameObject());
+}
+void RectMask2D::Awake() {
+    RequireRectTransform(gameObject());
+}
 
-RectTransform* Canvas::rectTransform() const { return gameObject()->GetComponent<RectTransform>(); }
+RectTransform* Canvas::rectTransform() const {
+    return gameObject()->GetComponent<RectTransform>();
+}
 
 namespace {
 Canvas* CanvasAbove(const Canvas* c) {
@@ -20,7 +26,9 @@ Canvas* CanvasAbove(const Canvas* c) {
 }
 }  // namespace
 
-bool Canvas::isRootCanvas() const { return CanvasAbove(this) == nullptr; }
+bool Canvas::isRootCanvas() const {
+    return CanvasAbove(this) == nullptr;
+}
 
 Canvas* Canvas::rootCanvas() const {
     const Canvas* c = this;
@@ -40,7 +48,8 @@ Canvas* Canvas::sortingCanvas() const {
 
 float Canvas::scaleFactor() const {
     if (!isRootCanvas()) return rootCanvas()->scaleFactor();
-    if (scaleMode == CanvasScaleMode::ConstantPixelSize) return constantScaleFactor > 0.0f ? constantScaleFactor : 1.0f;
+    if (scaleMode == CanvasScaleMode::ConstantPixelSize)
+        return constantScaleFactor > 0.0f ? constantScaleFactor : 1.0f;
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
     // Blend the two ratios in log space, so matching halfway between a screen twice as wide and
     // one as tall gives the geometric middle rather than favouring the larger.

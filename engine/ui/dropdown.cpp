@@ -22,8 +22,12 @@ void Dropdown::Set(int v, bool notify) {
     if (notify && value_ != before) onValueChanged.Invoke(value_);
 }
 
-void Dropdown::SetValue(int v) { Set(v, true); }
-void Dropdown::SetValueWithoutNotify(int v) { Set(v, false); }
+void Dropdown::SetValue(int v) {
+    Set(v, true);
+}
+void Dropdown::SetValueWithoutNotify(int v) {
+    Set(v, false);
+}
 
 void Dropdown::RefreshShownValue() {
     const DropdownOption* o = options.empty() ? nullptr : &options[static_cast<size_t>(value())];
@@ -45,17 +49,24 @@ void Dropdown::ClearOptions() {
     RefreshShownValue();
 }
 
-void Dropdown::Start() { RefreshShownValue(); }
+void Dropdown::Start() {
+    Selectable::Start();
+    RefreshShownValue();
+}
 void Dropdown::OnDisable() {
     Selectable::OnDisable();
     Hide();
 }
-void Dropdown::OnDestroy() { Hide(); }
+void Dropdown::OnDestroy() {
+    Hide();
+}
 
 void Dropdown::OnPointerClick(PointerEventData& data) {
     if (data.button != PointerButton::Left || !isActiveAndEnabled() || !IsInteractable()) return;
-    if (expanded()) Hide();
-    else Show();
+    if (expanded())
+        Hide();
+    else
+        Show();
 }
 
 void Dropdown::Pick(int index) {
@@ -97,8 +108,9 @@ void Dropdown::Show() {
     list_ = list;
     const float rowPixels = itemHeight * scale;
     for (size_t i = 0; i < options.size(); ++i) {
-        Button* item = ui::CreateButton("Item " + std::to_string(i) + ": " + options[i].text, list->transform(),
-                                        options[i].text, Vector2(0.0f), Vector2(me.width / scale, itemHeight));
+        Button* item =
+            ui::CreateButton("Item " + std::to_string(i) + ": " + options[i].text, list->transform(),
+                             options[i].text, Vector2(0.0f), Vector2(me.width / scale, itemHeight));
         auto* rt = item->GetComponent<RectTransform>();
         rt->anchorMin = rt->anchorMax = Vector2(0.0f);
         rt->pivot = Vector2(0.5f);

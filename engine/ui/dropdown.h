@@ -24,9 +24,9 @@ struct DropdownOption {
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
     std::vector<DropdownOption> options;
-    Ref<Text> captionText;    // shows the chosen option's text
-    Ref<Image> captionImage;  // shows the chosen option's image
-    float itemHeight = 30.0f; // canvas units per row of the open list
+    Ref<Text> captionText;     // shows the chosen option's text
+    Ref<Image> captionImage;   // shows the chosen option's image
+    float itemHeight = 30.0f;  // canvas units per row of the open list
     int listSortingOrder = 30000;
     Event<int> onValueChanged;
 

@@ -92,10 +92,13 @@ PointerEventData EventSystem::MakeData(const Pointer& p) const {
 namespace {
 std::vector<GameObject*> Chain(GameObject* go) {
     std::vector<GameObject*> out;
-    for (Transform* t = go ? go->transform() : nullptr; t != nullptr; t = t->parent()) out.push_back(t->gameObject());
+    for (Transform* t = go ? go->transform() : nullptr; t != nullptr; t = t->parent())
+        out.push_back(t->gameObject());
     return out;
 }
-bool In(const std::vector<GameObject*>& v, GameObject* g) { return std::find(v.begin(), v.end(), g) != v.end(); }
+bool In(const std::vector<GameObject*>& v, GameObject* g) {
+    return std::find(v.begin(), v.end(), g) != v.end();
+}
 }  // namespace
 
 void EventSystem::UpdateHover(Pointer& p, GameObject* hit) {
@@ -106,7 +109,8 @@ void EventSystem::UpdateHover(Pointer& p, GameObject* hit) {
     PointerEventData d = MakeData(p);
     // Leaving a child for its parent exits only the child; the parent was entered all along.
     for (GameObject* g : oldChain)
-        if (!In(newChain, g)) ui::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
+        if (!In(newChain, g))
+            ui::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
     for (auto it = newChain.rbegin(); it != newChain.rend(); ++it)
         if (!In(oldChain, *it))
             ui::Execute<IPointerEnterHandler>(*it, [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
@@ -126,14 +130,18 @@ void EventSystem::PointerPress(int id, const Vector2& pos, PointerButton button)
     r.useDragThreshold = true;
     PointerEventData d = MakeData(r);
     GameObject* press = ui::GetEventHandler<IPointerDownHandler>(hit);
-    if (press != nullptr) ui::Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
-    else press = ui::GetEventHandler<IPointerClickHandler>(hit);
+    if (press != nullptr)
+        ui::Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    else
+        press = ui::GetEventHandler<IPointerClickHandler>(hit);
 
     Pointer& s = PointerFor(id);
     Engine* e = Engine::current();
     double now = e ? e->unscaledTime() : 0.0;
-    if (press != nullptr && s.lastClickObject.get() == press && now - s.lastClickTime < 0.3) ++s.clickCount;
-    else s.clickCount = 1;
+    if (press != nullptr && s.lastClickObject.get() == press && now - s.lastClickTime < 0.3)
+        ++s.clickCount;
+    else
+        s.clickCount = 1;
     s.lastClickTime = now;
     s.lastClickObject = WeakRef(press);
     s.press = WeakRef(press);
@@ -192,11 +200,13 @@ void EventSystem::PointerRelease(int id, const Vector2& pos) {
     p.eligibleForClick = false;
     p.press = p.drag = p.rawPress = WeakRef();
 
-    if (press != nullptr) ui::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    if (press != nullptr)
+        ui::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
     GameObject* clickTarget = ui::GetEventHandler<IPointerClickHandler>(hit);
     if (press != nullptr && eligible && clickTarget == press)
         ui::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
-    if (dragging && drag != nullptr) ui::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+    if (dragging && drag != nullptr)
+        ui::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     UpdateHover(PointerFor(id), hit);
 }
 
@@ -229,7 +239,8 @@ void EventSystem::ProcessMouse() {
     const InputState& in = Input::state();
     const Vector2 pos = in.mousePosition();
     static const int ids[3] = {kMouseLeft, kMouseRight, kMouseMiddle};
-    static const PointerButton buttons[3] = {PointerButton::Left, PointerButton::Right, PointerButton::Middle};
+    static const PointerButton buttons[3] = {PointerButton::Left, PointerButton::Right,
+                                             PointerButton::Middle};
     // The left button's pointer carries hover and scroll; the others only press and release.
     PointerMove(kMouseLeft, pos);
     for (int b = 0; b < 3; ++b) {

@@ -30,13 +30,13 @@ enum class PointerButton { Left, Right, Middle };
 
 // One pointer's event as a handler sees it. Object pointers are valid during the call only.
 struct PointerEventData {
-    int pointerId = -1;            // -1/-2/-3 mouse buttons, 0.. touches (finger id), -100 the script
+    int pointerId = -1;  // -1/-2/-3 mouse buttons, 0.. touches (finger id), -100 the script
     PointerButton button = PointerButton::Left;
-    Vector2 position{0.0f};        // screen pixels
-    Vector2 delta{0.0f};           // since the previous event of this pointer
+    Vector2 position{0.0f};  // screen pixels
+    Vector2 delta{0.0f};     // since the previous event of this pointer
     Vector2 pressPosition{0.0f};
     Vector2 scrollDelta{0.0f};
-    int clickCount = 0;            // 2 for the second press within 0.3 s on the same object
+    int clickCount = 0;  // 2 for the second press within 0.3 s on the same object
     bool dragging = false;
     // A down handler that wants every move at once (a joystick) clears it; otherwise a drag starts
     // once the pointer has moved dragThreshold pixels from where it pressed.

@@ -10,11 +10,19 @@
 
 namespace engine {
 
-void Graphic::Awake() { RequireRectTransform(gameObject()); }
-RectTransform* Graphic::rectTransform() const { return gameObject()->GetComponent<RectTransform>(); }
-Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
+void Graphic::Awake() {
+    RequireRectTransform(gameObject());
+}
+RectTransform* Graphic::rectTransform() const {
+    return gameObject()->GetComponent<RectTransform>();
+}
+Canvas* Graphic::canvas() const {
+    return gameObject()->GetComponentInParent<Canvas>();
+}
 
-void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = Mathf::Clamp01(amount);
+}
 
 Vector2 AnchorFraction(TextAnchor a) {
     int i = static_cast<int>(a);

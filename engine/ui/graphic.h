@@ -70,11 +70,13 @@ public:
 
 enum class FontRole { Normal, Arabic, Hindi };  // which of the game's three fonts
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+// clang-format off
 enum class TextAnchor {
     UpperLeft, UpperCenter, UpperRight,
     MiddleLeft, MiddleCenter, MiddleRight,
     LowerLeft, LowerCenter, LowerRight
 };
+// clang-format on
 // 0, 0.5 or 1 across (x) and up from the bottom (y) for an anchor.
 Vector2 AnchorFraction(TextAnchor a);
 
@@ -87,11 +89,11 @@ public:
     void SetText(std::string value);
 
     FontRole font = FontRole::Normal;
-    int fontSize = 14;         // canvas units; pixels = fontSize * canvas scale factor
+    int fontSize = 14;  // canvas units; pixels = fontSize * canvas scale factor
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;          // wrap at the rectangle's width; off lets lines run past it
-    bool bestFit = false;      // shrink (down to minFontSize) until the text fits
+    bool wrap = true;      // wrap at the rectangle's width; off lets lines run past it
+    bool bestFit = false;  // shrink (down to minFontSize) until the text fits
     int minFontSize = 10;
     float lineSpacing = 1.0f;
     bool rightToLeft = false;  // set for Arabic text so the shaper lays it out right to left

@@ -14,10 +14,14 @@ GuiFrame& Frame() {
     static GuiFrame f;
     return f;
 }
-int64_t CurrentFrame() { return Engine::current() ? Engine::current()->frameCount() : 0; }
+int64_t CurrentFrame() {
+    return Engine::current() ? Engine::current()->frameCount() : 0;
+}
 }  // namespace
 
-void GUI::Label(const Rect& position, std::string_view text) { Label(position, text, GUIStyle{}); }
+void GUI::Label(const Rect& position, std::string_view text) {
+    Label(position, text, GUIStyle{});
+}
 
 void GUI::Label(const Rect& position, std::string_view text, const GUIStyle& style) {
     GuiFrame& f = Frame();
@@ -27,8 +31,8 @@ void GUI::Label(const Rect& position, std::string_view text, const GUIStyle& sty
     }
     GuiLabel l;
     l.rect = position;
-    l.screenRect = Rect{position.x, static_cast<float>(Screen::height()) - position.y - position.height, position.width,
-                        position.height};
+    l.screenRect = Rect{position.x, static_cast<float>(Screen::height()) - position.y - position.height,
+                        position.width, position.height};
     l.text = utf8::Valid(text) ? std::string(text) : utf8::Sanitized(text);
     l.style = style;
     l.color = style.textColor * color;

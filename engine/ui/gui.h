@@ -26,7 +26,7 @@ struct GuiLabel {
     Rect screenRect;  // the same in screen space: bottom-left origin, y up
     std::string text;
     GUIStyle style;
-    Color color;      // style colour times GUI::color
+    Color color;  // style colour times GUI::color
 };
 
 struct GUI {

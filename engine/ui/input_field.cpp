@@ -7,7 +7,9 @@
 namespace engine {
 
 namespace {
-bool IsDigit(std::string_view c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '9'; }
+bool IsDigit(std::string_view c) {
+    return c.size() == 1 && c[0] >= '0' && c[0] <= '9';
+}
 bool IsAsciiLetter(std::string_view c) {
     return c.size() == 1 && ((c[0] >= 'a' && c[0] <= 'z') || (c[0] >= 'A' && c[0] <= 'Z'));
 }
@@ -22,11 +24,15 @@ std::string_view NextChar(std::string_view s, size_t i) {
 bool InputField::Accepts(std::string_view c, const std::string& before) const {
     switch (contentType) {
         case InputContentType::Standard:
-        case InputContentType::Password: return true;
-        case InputContentType::IntegerNumber: return IsDigit(c) || (c == "-" && before.empty());
+        case InputContentType::Password:
+            return true;
+        case InputContentType::IntegerNumber:
+            return IsDigit(c) || (c == "-" && before.empty());
         case InputContentType::DecimalNumber:
-            return IsDigit(c) || (c == "-" && before.empty()) || (c == "." && before.find('.') == std::string::npos);
-        case InputContentType::Alphanumeric: return IsDigit(c) || IsAsciiLetter(c);
+            return IsDigit(c) || (c == "-" && before.empty()) ||
+                   (c == "." && before.find('.') == std::string::npos);
+        case InputContentType::Alphanumeric:
+            return IsDigit(c) || IsAsciiLetter(c);
     }
     return true;
 }
@@ -55,24 +61,36 @@ bool InputField::Assign(std::string value, bool notify) {
     return true;
 }
 
-bool InputField::SetText(std::string value) { return Assign(std::move(value), true); }
-bool InputField::SetTextWithoutNotify(std::string value) { return Assign(std::move(value), false); }
+bool InputField::SetText(std::string value) {
+    return Assign(std::move(value), true);
+}
+bool InputField::SetTextWithoutNotify(std::string value) {
+    return Assign(std::move(value), false);
+}
 
-int InputField::utf16Length() const { return utf8::Utf16Length(text_); }
+int InputField::utf16Length() const {
+    return utf8::Utf16Length(text_);
+}
 
 void InputField::UpdateLabel() {
     if (Text* t = textComponent.get()) {
-        if (contentType == InputContentType::Password) t->SetText(std::string(static_cast<size_t>(utf8::Length(text_)), '*'));
-        else t->SetText(text_);
+        if (contentType == InputContentType::Password)
+            t->SetText(std::string(static_cast<size_t>(utf8::Length(text_)), '*'));
+        else
+            t->SetText(text_);
     }
     if (Graphic* p = placeholder.get()) p->SetEnabled(text_.empty());
 }
 
-void InputField::Start() { UpdateLabel(); }
+void InputField::Start() {
+    Selectable::Start();
+    UpdateLabel();
+}
 
 void InputField::ActivateInputField() {
     if (!IsInteractable() || readOnly) return;
-    if (EventSystem* es = EventSystem::current(); es != nullptr && es->currentSelectedGameObject() != gameObject())
+    if (EventSystem* es = EventSystem::current();
+        es != nullptr && es->currentSelectedGameObject() != gameObject())
         es->SetSelectedGameObject(gameObject());
     focused_ = true;
 }
@@ -80,7 +98,8 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     EndEdit();
-    if (EventSystem* es = EventSystem::current(); es != nullptr && es->currentSelectedGameObject() == gameObject())
+    if (EventSystem* es = EventSystem::current();
+        es != nullptr && es->currentSelectedGameObject() == gameObject())
         es->SetSelectedGameObject(nullptr);
 }
 

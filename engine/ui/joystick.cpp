@@ -6,8 +6,12 @@
 
 namespace engine {
 
-void Joystick::Awake() { RequireRectTransform(gameObject()); }
-void Joystick::OnDisable() { Release(); }
+void Joystick::Awake() {
+    RequireRectTransform(gameObject());
+}
+void Joystick::OnDisable() {
+    Release();
+}
 
 void Joystick::Follow(const Vector2& p) {
     auto* rt = GetComponent<RectTransform>();

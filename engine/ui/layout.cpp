@@ -8,8 +8,12 @@
 
 namespace engine {
 
-void LayoutGroup::Awake() { RequireRectTransform(gameObject()); }
-void ContentSizeFitter::Awake() { RequireRectTransform(gameObject()); }
+void LayoutGroup::Awake() {
+    RequireRectTransform(gameObject());
+}
+void ContentSizeFitter::Awake() {
+    RequireRectTransform(gameObject());
+}
 
 namespace {
 
@@ -27,7 +31,8 @@ std::vector<RectTransform*> LayoutChildren(const Component* group) {
 
 Vector2 PreferredOf(const RectTransform* rt) {
     Vector2 size = rt->rect().size();
-    if (auto* g = rt->gameObject()->GetComponent<LayoutGroup>(); g != nullptr && g->enabled()) size = g->PreferredSize();
+    if (auto* g = rt->gameObject()->GetComponent<LayoutGroup>(); g != nullptr && g->enabled())
+        size = g->PreferredSize();
     if (auto* le = rt->gameObject()->GetComponent<LayoutElement>(); le != nullptr && le->enabled()) {
         if (le->preferredWidth >= 0.0f) size.x = le->preferredWidth;
         if (le->preferredHeight >= 0.0f) size.y = le->preferredHeight;
@@ -40,7 +45,8 @@ Vector2 PreferredOf(const RectTransform* rt) {
 void Place(RectTransform* child, const Vector2& offset, const Vector2& size) {
     child->anchorMin = child->anchorMax = Vector2(0.0f, 1.0f);
     child->sizeDelta = size;
-    child->anchoredPosition = Vector2(offset.x + child->pivot.x * size.x, -(offset.y + (1.0f - child->pivot.y) * size.y));
+    child->anchoredPosition =
+        Vector2(offset.x + child->pivot.x * size.x, -(offset.y + (1.0f - child->pivot.y) * size.y));
 }
 
 }  // namespace
@@ -117,7 +123,8 @@ void GridLayoutGroup::Grid(int count, float width, int& columns, int& rows) cons
             break;
         case Constraint::Flexible: {
             float inner = width - padding.left - padding.right;
-            columns = std::max(1, static_cast<int>(std::floor((inner + spacing.x) / std::max(1e-3f, cellSize.x + spacing.x))));
+            columns = std::max(1, static_cast<int>(std::floor((inner + spacing.x) /
+                                                              std::max(1e-3f, cellSize.x + spacing.x))));
             columns = std::min(columns, n);
             rows = (n + columns - 1) / columns;
             break;
@@ -142,7 +149,8 @@ void GridLayoutGroup::Apply() {
     int columns = 1, rows = 0;
     Grid(static_cast<int>(kids.size()), self->rect().width, columns, rows);
     Vector2 inner = self->rect().size() - Vector2(padding.left + padding.right, padding.top + padding.bottom);
-    Vector2 block(columns * cellSize.x + (columns - 1) * spacing.x, rows * cellSize.y + (rows - 1) * spacing.y);
+    Vector2 block(columns * cellSize.x + (columns - 1) * spacing.x,
+                  rows * cellSize.y + (rows - 1) * spacing.y);
     Vector2 f = AnchorFraction(childAlignment);
     Vector2 start(padding.left + std::max(0.0f, inner.x - block.x) * f.x,
                   padding.top + std::max(0.0f, inner.y - block.y) * (1.0f - f.y));

@@ -22,7 +22,7 @@ struct RectOffset {
 class LayoutElement : public Behaviour {
 public:
     bool ignoreLayout = false;
-    float preferredWidth = -1.0f;   // below 0: not set
+    float preferredWidth = -1.0f;  // below 0: not set
     float preferredHeight = -1.0f;
 };
 

@@ -20,7 +20,9 @@ RectTransform* RectTransform::parentRect() const {
     return nullptr;
 }
 
-Canvas* RectTransform::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::canvas() const {
+    return gameObject()->GetComponentInParent<Canvas>();
+}
 
 namespace {
 // A canvas whose rectangle is the screen: it has no canvas above it.
@@ -38,7 +40,8 @@ Rect RectTransform::rect() const {
     } else if (RectTransform* p = parentRect()) {
         size = (anchorMax - anchorMin) * p->rect().size() + sizeDelta;
     } else {
-        size = (anchorMax - anchorMin) * Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) +
+        size = (anchorMax - anchorMin) *
+                   Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) +
                sizeDelta;
     }
     return Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
@@ -75,8 +78,12 @@ Rect RectTransform::screenRect() const {
     return Rect{std::fmin(x0, x1), std::fmin(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
 }
 
-Vector2 RectTransform::screenScale() const { return Place().scale; }
-Vector2 RectTransform::screenPosition() const { return Place().origin; }
+Vector2 RectTransform::screenScale() const {
+    return Place().scale;
+}
+Vector2 RectTransform::screenPosition() const {
+    return Place().origin;
+}
 
 void RectTransform::SetScreenPosition(const Vector2& pixels) {
     if (IsRootCanvasObject(gameObject())) return;  // the screen places a root canvas
@@ -99,7 +106,8 @@ void RectTransform::Stretch() {
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
     RectTransform* p = parentRect();
-    Vector2 psize = p ? p->rect().size() : Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    Vector2 psize = p ? p->rect().size()
+                      : Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     int i = axis == RectAxis::Horizontal ? 0 : 1;
     sizeDelta[i] = size - (anchorMax[i] - anchorMin[i]) * psize[i];
 }

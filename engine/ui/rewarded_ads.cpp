@@ -34,7 +34,9 @@ void RewardedAds::Initialize(std::function<void(const AdsConfiguration&)> onInit
     provider_->Initialize(*this);
 }
 
-void RewardedAds::LoadRewardedAd() { provider_->Load(*this); }
+void RewardedAds::LoadRewardedAd() {
+    provider_->Load(*this);
+}
 
 void RewardedAds::ShowRewardedAd() {
     if (!provider_->IsLoaded()) {
@@ -73,7 +75,9 @@ void RewardedAds::DeliverPending() {
                 initialized_ = true;
                 if (onInitialized_) onInitialized_(AdsConfiguration{provider_->name()});
                 break;
-            case Notice::Loaded: onRewardedAdLoaded.Invoke(); break;
+            case Notice::Loaded:
+                onRewardedAdLoaded.Invoke();
+                break;
             case Notice::Completed:
                 showing_ = false;
                 onRewardedAdCompleted.Invoke();
@@ -88,7 +92,9 @@ void RewardedAds::DeliverPending() {
 
 // ---- desktop -----------------------------------------------------------------------------------
 
-void DesktopAdProvider::Initialize(RewardedAds& ads) { ads.Post(RewardedAds::Notice::Initialized); }
+void DesktopAdProvider::Initialize(RewardedAds& ads) {
+    ads.Post(RewardedAds::Notice::Initialized);
+}
 
 void DesktopAdProvider::Load(RewardedAds& ads) {
     if (loaded_) return;
@@ -104,7 +110,8 @@ void DesktopAdProvider::Show(RewardedAds&) {
     GameObject* canvas = ui::CreateCanvas("Advert Overlay", 32760);
     DontDestroyOnLoad(canvas);
     ui::CreatePanel("Advert", canvas->transform(), Color(0.05f, 0.05f, 0.08f, 1.0f));
-    Text* t = ui::CreateText("Advert Text", canvas->transform(), "", Vector2(0.0f), Vector2(600.0f, 80.0f), 32);
+    Text* t =
+        ui::CreateText("Advert Text", canvas->transform(), "", Vector2(0.0f), Vector2(600.0f, 80.0f), 32);
     t->color = Color::white();
     overlay_ = canvas;
 }

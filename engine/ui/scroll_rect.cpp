@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void ScrollRect::Awake() { RequireRectTransform(gameObject()); }
+void ScrollRect::Awake() {
+    RequireRectTransform(gameObject());
+}
 
 Rect ScrollRect::ViewRect() const {
     if (RectTransform* v = viewport.get()) return v->screenRect();
@@ -20,12 +22,18 @@ void ScrollRect::Clamp() {
     Rect view = ViewRect(), r = c->screenRect();
     Vector2 shift(0.0f);
     // Short content rests against the start (top, left); long content may not leave a gap.
-    if (r.height <= view.height) shift.y = view.yMax() - r.yMax();
-    else if (r.yMax() < view.yMax()) shift.y = view.yMax() - r.yMax();
-    else if (r.yMin() > view.yMin()) shift.y = view.yMin() - r.yMin();
-    if (r.width <= view.width) shift.x = view.xMin() - r.xMin();
-    else if (r.xMin() > view.xMin()) shift.x = view.xMin() - r.xMin();
-    else if (r.xMax() < view.xMax()) shift.x = view.xMax() - r.xMax();
+    if (r.height <= view.height)
+        shift.y = view.yMax() - r.yMax();
+    else if (r.yMax() < view.yMax())
+        shift.y = view.yMax() - r.yMax();
+    else if (r.yMin() > view.yMin())
+        shift.y = view.yMin() - r.yMin();
+    if (r.width <= view.width)
+        shift.x = view.xMin() - r.xMin();
+    else if (r.xMin() > view.xMin())
+        shift.x = view.xMin() - r.xMin();
+    else if (r.xMax() < view.xMax())
+        shift.x = view.xMax() - r.xMax();
     if (shift.x != 0.0f || shift.y != 0.0f) c->SetScreenPosition(c->screenPosition() + shift);
 }
 
@@ -56,18 +64,28 @@ void ScrollRect::SetNormalizedPosition(const Vector2& p) {
     UpdateLayout();
     Rect view = ViewRect(), r = c->screenRect();
     Vector2 shift(0.0f);
-    if (r.width > view.width) shift.x = (view.xMin() - Mathf::Clamp01(p.x) * (r.width - view.width)) - r.xMin();
-    if (r.height > view.height) shift.y = (view.yMin() - Mathf::Clamp01(p.y) * (r.height - view.height)) - r.yMin();
+    if (r.width > view.width)
+        shift.x = (view.xMin() - Mathf::Clamp01(p.x) * (r.width - view.width)) - r.xMin();
+    if (r.height > view.height)
+        shift.y = (view.yMin() - Mathf::Clamp01(p.y) * (r.height - view.height)) - r.yMin();
     MoveContent(shift);
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
-void ScrollRect::SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalizedPosition().y}); }
+void ScrollRect::SetVerticalNormalizedPosition(float y) {
+    SetNormalizedPosition({normalizedPosition().x, y});
+}
+void ScrollRect::SetHorizontalNormalizedPosition(float x) {
+    SetNormalizedPosition({x, normalizedPosition().y});
+}
 
-void ScrollRect::LateUpdate() { Clamp(); }  // rows added or removed this frame change the ends
+void ScrollRect::LateUpdate() {
+    Clamp();
+}  // rows added or removed this frame change the ends
 
 void ScrollRect::OnBeginDrag(PointerEventData&) {}
-void ScrollRect::OnDrag(PointerEventData& data) { MoveContent(data.delta); }
+void ScrollRect::OnDrag(PointerEventData& data) {
+    MoveContent(data.delta);
+}
 void ScrollRect::OnEndDrag(PointerEventData&) {}
 
 void ScrollRect::OnScroll(PointerEventData& data) {

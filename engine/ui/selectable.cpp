@@ -16,7 +16,13 @@ void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && ui::GroupsAllowInteraction(gameObject()); }
+void Selectable::Start() {
+    SnapTint();
+}
+
+bool Selectable::IsInteractable() const {
+    return interactable_ && ui::GroupsAllowInteraction(gameObject());
+}
 
 SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -29,11 +35,21 @@ SelectionState Selectable::currentSelectionState() const {
 Color Selectable::TintFor(SelectionState s) const {
     Color c;
     switch (s) {
-        case SelectionState::Normal: c = colors.normalColor; break;
-        case SelectionState::Highlighted: c = colors.highlightedColor; break;
-        case SelectionState::Pressed: c = colors.pressedColor; break;
-        case SelectionState::Selected: c = colors.selectedColor; break;
-        case SelectionState::Disabled: c = colors.disabledColor; break;
+        case SelectionState::Normal:
+            c = colors.normalColor;
+            break;
+        case SelectionState::Highlighted:
+            c = colors.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            c = colors.pressedColor;
+            break;
+        case SelectionState::Selected:
+            c = colors.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            c = colors.disabledColor;
+            break;
     }
     return c * colors.colorMultiplier;
 }
@@ -68,10 +84,18 @@ void Selectable::OnPointerUp(PointerEventData& data) {
     if (data.button != PointerButton::Left) return;
     pointerDown_ = false;
 }
-void Selectable::OnPointerEnter(PointerEventData&) { pointerInside_ = true; }
-void Selectable::OnPointerExit(PointerEventData&) { pointerInside_ = false; }
-void Selectable::OnSelect() { selected_ = true; }
-void Selectable::OnDeselect() { selected_ = false; }
+void Selectable::OnPointerEnter(PointerEventData&) {
+    pointerInside_ = true;
+}
+void Selectable::OnPointerExit(PointerEventData&) {
+    pointerInside_ = false;
+}
+void Selectable::OnSelect() {
+    selected_ = true;
+}
+void Selectable::OnDeselect() {
+    selected_ = false;
+}
 
 // ---- Button ------------------------------------------------------------------------------------
 
@@ -87,10 +111,14 @@ void Button::OnPointerClick(PointerEventData& data) {
 
 // ---- Toggle ------------------------------------------------------------------------------------
 
-void Toggle::Start() { ShowGraphic(); }
+void Toggle::Start() {
+    Selectable::Start();
+    ShowGraphic();
+}
 
 void Toggle::OnDestroy() {
-    if (ToggleGroup* g = group_.get()) std::erase_if(g->toggles_, [this](const Ref<Toggle>& t) { return t.get() == this; });
+    if (ToggleGroup* g = group_.get())
+        std::erase_if(g->toggles_, [this](const Ref<Toggle>& t) { return t.get() == this; });
 }
 
 void Toggle::ShowGraphic() {
@@ -113,11 +141,16 @@ void Toggle::Set(bool value, bool notify) {
     if (notify) onValueChanged.Invoke(isOn_);
 }
 
-void Toggle::SetIsOn(bool value) { Set(value, true); }
-void Toggle::SetIsOnWithoutNotify(bool value) { Set(value, false); }
+void Toggle::SetIsOn(bool value) {
+    Set(value, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool value) {
+    Set(value, false);
+}
 
 void Toggle::SetGroup(ToggleGroup* g) {
-    if (ToggleGroup* old = group_.get()) std::erase_if(old->toggles_, [this](const Ref<Toggle>& t) { return t.get() == this; });
+    if (ToggleGroup* old = group_.get())
+        std::erase_if(old->toggles_, [this](const Ref<Toggle>& t) { return t.get() == this; });
     group_ = g;
     if (g == nullptr) return;
     g->toggles_.push_back(this);

@@ -49,6 +49,8 @@ public:
     bool isPointerDown() const { return pointerDown_; }
 
     void Awake() override;
+    // Shows the tint of the starting state at once; subclasses that override Start call it.
+    void Start() override;
     void OnDisable() override;
     void Update() override;
 

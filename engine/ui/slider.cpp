@@ -13,7 +13,9 @@ float Slider::Settle(float v) const {
     return v;
 }
 
-float Slider::value() const { return Settle(value_); }
+float Slider::value() const {
+    return Settle(value_);
+}
 
 void Slider::Set(float v, bool notify) {
     float before = value();
@@ -22,17 +24,26 @@ void Slider::Set(float v, bool notify) {
     if (notify && value_ != before) onValueChanged.Invoke(value_);
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 float Slider::normalizedValue() const {
     if (maxValue == minValue) return 0.0f;
     return Mathf::InverseLerp(minValue, maxValue, value());
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(Mathf::LerpUnclamped(minValue, maxValue, Mathf::Clamp01(t))); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(Mathf::LerpUnclamped(minValue, maxValue, Mathf::Clamp01(t)));
+}
 
-void Slider::Start() { UpdateVisuals(); }
+void Slider::Start() {
+    Selectable::Start();
+    UpdateVisuals();
+}
 
 void Slider::Update() {
     Selectable::Update();
@@ -41,8 +52,10 @@ void Slider::Update() {
 
 void Slider::UpdateVisuals() {
     const float t = normalizedValue();
-    const bool vertical = direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
-    const bool reversed = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+    const bool vertical =
+        direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
+    const bool reversed =
+        direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
     const int axis = vertical ? 1 : 0;
     if (RectTransform* fill = fillRect.get()) {
         fill->anchorMin[axis] = reversed ? 1.0f - t : 0.0f;
@@ -58,8 +71,10 @@ void Slider::FromPointer(const Vector2& p) {
     auto* rt = GetComponent<RectTransform>();
     if (rt == nullptr) return;
     Rect r = rt->screenRect();
-    const bool vertical = direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
-    float t = vertical ? (r.height > 0 ? (p.y - r.y) / r.height : 0.0f) : (r.width > 0 ? (p.x - r.x) / r.width : 0.0f);
+    const bool vertical =
+        direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
+    float t = vertical ? (r.height > 0 ? (p.y - r.y) / r.height : 0.0f)
+                       : (r.width > 0 ? (p.x - r.x) / r.width : 0.0f);
     if (direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom) t = 1.0f - t;
     SetNormalizedValue(t);
 }

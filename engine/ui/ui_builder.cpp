@@ -19,7 +19,9 @@ GameObject* UiObject(std::string name, Transform* parent) {
     RequireRectTransform(go);
     return go;
 }
-RectTransform* Rt(GameObject* go) { return go->GetComponent<RectTransform>(); }
+RectTransform* Rt(GameObject* go) {
+    return go->GetComponent<RectTransform>();
+}
 Text* FillText(std::string name, Transform* parent, std::string text, int fontSize, TextAnchor align) {
     GameObject* go = UiObject(std::move(name), parent);
     Rt(go)->Stretch();
@@ -69,8 +71,8 @@ Image* CreateImage(std::string name, Transform* parent, Vector2 position, Vector
     return img;
 }
 
-Text* CreateText(std::string name, Transform* parent, std::string text, Vector2 position, Vector2 size, int fontSize,
-                 TextAnchor alignment) {
+Text* CreateText(std::string name, Transform* parent, std::string text, Vector2 position, Vector2 size,
+                 int fontSize, TextAnchor alignment) {
     GameObject* go = UiObject(std::move(name), parent);
     SetRect(Rt(go), Vector2(0.5f), position, size);
     auto* t = go->AddComponent<Text>();

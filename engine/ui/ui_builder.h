@@ -35,7 +35,8 @@ void SetRect(RectTransform* rt, Vector2 anchor, Vector2 position, Vector2 size);
 
 // A full-size image over its parent: backgrounds, blockers, fades.
 Image* CreatePanel(std::string name, Transform* parent, Color color = Color(1, 1, 1, 0.4f));
-Image* CreateImage(std::string name, Transform* parent, Vector2 position, Vector2 size, Color color = Color::white());
+Image* CreateImage(std::string name, Transform* parent, Vector2 position, Vector2 size,
+                   Color color = Color::white());
 Text* CreateText(std::string name, Transform* parent, std::string text, Vector2 position, Vector2 size,
                  int fontSize = 14, TextAnchor alignment = TextAnchor::MiddleCenter);
 // Image + Button, with its label in a child "Text" that fills it.

@@ -115,8 +115,10 @@ void BuildUiDemoScene() {
     Toggle* toggle = ui::CreateToggle("MusicToggle", root, "Music", {-450, 40}, {200, 40});
     toggle->onValueChanged.AddListener(demo, [d](bool on) {
         if (AudioSource* s = d->music.get()) {
-            if (on) s->Play();
-            else s->Stop();
+            if (on)
+                s->Play();
+            else
+                s->Stop();
         }
         Debug::Log(std::string("demo: music ") + (on ? "on" : "off"));
     });
@@ -128,24 +130,28 @@ void BuildUiDemoScene() {
         Debug::Log("demo: volume " + std::to_string(static_cast<int>(std::lround(v * 100.0f))) + "%");
     });
 
-    Dropdown* language = ui::CreateDropdown("LanguageDropdown", root,
-                                            {"English", "T\xC3\xBCrk\xC3\xA7" "e", "\xD8\xA7\xD9\x84\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A\xD8\xA9",
-                                             "\xE0\xA4\xB9\xE0\xA4\xBF\xE0\xA4\xA8\xE0\xA5\x8D\xE0\xA4\xA6\xE0\xA5\x80"},
-                                            {-425, -120}, {250, 40});
-    language->onValueChanged.AddListener(demo, [](int v) { Debug::Log("demo: language " + std::to_string(v)); });
+    Dropdown* language =
+        ui::CreateDropdown("LanguageDropdown", root,
+                           {"English",
+                            "T\xC3\xBCrk\xC3\xA7"
+                            "e",
+                            "\xD8\xA7\xD9\x84\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A\xD8\xA9",
+                            "\xE0\xA4\xB9\xE0\xA4\xBF\xE0\xA4\xA8\xE0\xA5\x8D\xE0\xA4\xA6\xE0\xA5\x80"},
+                           {-425, -120}, {250, 40});
+    language->onValueChanged.AddListener(demo,
+                                         [](int v) { Debug::Log("demo: language " + std::to_string(v)); });
 
     // A panel whose CanvasGroup forbids interaction: its button catches clicks and does nothing.
     Image* locked = ui::CreateImage("LockedPanel", root, {350, 80}, {260, 80}, Color(1, 1, 1, 0.2f));
     locked->gameObject()->AddComponent<CanvasGroup>()->interactable = false;
-    ui::CreateButton("Locked", locked->transform(), "Locked", {0, 0}, {200, 50})->onClick.AddListener(demo, [] {
-        Debug::Log("demo: Locked clicked");
-    });
+    ui::CreateButton("Locked", locked->transform(), "Locked", {0, 0}, {200, 50})
+        ->onClick.AddListener(demo, [] { Debug::Log("demo: Locked clicked"); });
 
     GameObject* listView = ui::CreateScrollView("List", root, {350, -200}, {300, 150})->gameObject();
     auto* scroll = listView->GetComponent<ScrollRect>();
     for (int i = 0; i < 8; ++i) {
-        Button* row = ui::CreateButton("Row " + std::to_string(i), scroll->content->transform(), "Row " + std::to_string(i),
-                                       {0, 0}, {280, 40});
+        Button* row = ui::CreateButton("Row " + std::to_string(i), scroll->content->transform(),
+                                       "Row " + std::to_string(i), {0, 0}, {280, 40});
         row->onClick.AddListener(demo, [i] { Debug::Log("demo: row " + std::to_string(i)); });
     }
 
@@ -170,19 +176,21 @@ void BuildUiDemoScene() {
     Image* popup = ui::CreatePanel("Popup", root, Color(0, 0, 0, 0.6f));
     Image* window = ui::CreateImage("PopupWindow", popup->transform(), {0, 0}, {500, 300});
     ui::CreateText("PopupText", window->transform(), "A popup covers the screen", {0, 50}, {450, 60}, 22);
-    ui::CreateButton("Close", window->transform(), "Close", {0, -90}, {160, 50})->onClick.AddListener(demo, [d] {
-        if (GameObject* p = d->popup.get()) p->SetActive(false);
-        Debug::Log("demo: popup closed");
-    });
+    ui::CreateButton("Close", window->transform(), "Close", {0, -90}, {160, 50})
+        ->onClick.AddListener(demo, [d] {
+            if (GameObject* p = d->popup.get()) p->SetActive(false);
+            Debug::Log("demo: popup closed");
+        });
     demo->popup = popup->gameObject();
     popup->gameObject()->SetActive(false);
-    ui::CreateButton("OpenPopup", root, "Open popup", {-150, -200}, {200, 50})->onClick.AddListener(demo, [d] {
-        if (GameObject* p = d->popup.get()) {
-            p->SetActive(true);
-            p->transform()->SetAsLastSibling();  // over everything else on the canvas
-        }
-        Debug::Log("demo: popup opened");
-    });
+    ui::CreateButton("OpenPopup", root, "Open popup", {-150, -200}, {200, 50})
+        ->onClick.AddListener(demo, [d] {
+            if (GameObject* p = d->popup.get()) {
+                p->SetActive(true);
+                p->transform()->SetAsLastSibling();  // over everything else on the canvas
+            }
+            Debug::Log("demo: popup opened");
+        });
 }
 
 }  // namespace engine

@@ -25,16 +25,16 @@ class Text;
 
 struct UiDrawItem {
     const Graphic* graphic = nullptr;
-    const Image* image = nullptr;        // exactly one of image, rawImage, text is set
+    const Image* image = nullptr;  // exactly one of image, rawImage, text is set
     const RawImage* rawImage = nullptr;
     const Text* text = nullptr;
-    int sortingOrder = 0;                // of the canvas layer it belongs to
-    Rect rect;                           // screen pixels, bottom-left origin
+    int sortingOrder = 0;  // of the canvas layer it belongs to
+    Rect rect;             // screen pixels, bottom-left origin
     bool clipped = false;
-    Rect clipRect;                       // screen pixels, when clipped
-    Color color;                         // graphic colour x transition tint x CanvasGroup alpha
-    float scaleFactor = 1.0f;            // pixels per canvas unit
-    float fontPixels = 0.0f;             // text: fontSize in pixels
+    Rect clipRect;             // screen pixels, when clipped
+    Color color;               // graphic colour x transition tint x CanvasGroup alpha
+    float scaleFactor = 1.0f;  // pixels per canvas unit
+    float fontPixels = 0.0f;   // text: fontSize in pixels
 };
 
 // Settles the layout, then lists the graphics. Fully transparent ones are left out.

@@ -27,7 +27,9 @@ struct State {
     bool raycasts = true;
 };
 
-bool Live(const GameObject* go) { return go != nullptr && !go->IsMarkedForDestroy() && go->activeInHierarchy(); }
+bool Live(const GameObject* go) {
+    return go != nullptr && !go->IsMarkedForDestroy() && go->activeInHierarchy();
+}
 
 // What the object's own CanvasGroup and RectMask2D add to the state from above.
 void Apply(const GameObject* go, State& s) {
@@ -56,7 +58,8 @@ void Apply(const GameObject* go, State& s) {
 // The state a separately sorted canvas inherits from the objects above it.
 State Inherited(const GameObject* go) {
     std::vector<const GameObject*> chain;
-    for (Transform* t = go->transform()->parent(); t != nullptr; t = t->parent()) chain.push_back(t->gameObject());
+    for (Transform* t = go->transform()->parent(); t != nullptr; t = t->parent())
+        chain.push_back(t->gameObject());
     State s;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) Apply(*it, s);
     return s;
@@ -105,7 +108,8 @@ std::vector<Element> CollectElements() {
         // A separately sorted canvas below a switched-off canvas stays hidden with it.
         bool hidden = false;
         for (Transform* t = c->transform()->parent(); t != nullptr && !hidden; t = t->parent())
-            if (Canvas* up = t->gameObject()->GetComponent<Canvas>(); up != nullptr && !up->enabled()) hidden = true;
+            if (Canvas* up = t->gameObject()->GetComponent<Canvas>(); up != nullptr && !up->enabled())
+                hidden = true;
         if (hidden) continue;
         State s = c->isRootCanvas() ? State{} : Inherited(c->gameObject());
         Visit(c->gameObject(), c, s, out);

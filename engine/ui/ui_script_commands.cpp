@@ -20,7 +20,8 @@ namespace {
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -38,7 +39,8 @@ GameObject* ControlOf(GameObject* go) {
 
 // The part of an element a pointer can reach on screen.
 Rect Reachable(const ui::Element& e) {
-    Rect r = ui::Intersect(e.screenRect, Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    Rect r = ui::Intersect(
+        e.screenRect, Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
     if (e.clipped) r = ui::Intersect(r, e.clipRect);
     return r;
 }
@@ -49,21 +51,28 @@ struct Target {
     Rect area;
 };
 
+// Controls win over plain graphics, names over labels, and the topmost over the rest: "Fade" finds
+// the button labelled Fade rather than the full-screen fade image of that name.
 std::optional<Target> Find(std::string_view key) {
     std::vector<ui::Element> elements = ui::CollectElements();
-    std::optional<Target> byLabel;
+    std::optional<Target> best;
+    int bestRank = 99;
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         Rect area = Reachable(*it);
         if (area.width <= 0.0f || area.height <= 0.0f) continue;
         GameObject* go = it->graphic->gameObject();
         GameObject* control = ControlOf(go);
-        if (go->name == key || (control != nullptr && control->name == key)) return Target{go, control, area};
-        if (!byLabel) {
-            auto* text = dynamic_cast<Text*>(it->graphic);
-            if (text != nullptr && Trim(text->text()) == key) byLabel = Target{go, control, area};
+        bool byName = go->name == key || (control != nullptr && control->name == key);
+        auto* text = dynamic_cast<Text*>(it->graphic);
+        bool byLabel = !byName && text != nullptr && Trim(text->text()) == key;
+        if (!byName && !byLabel) continue;
+        int rank = (control != nullptr ? 0 : 2) + (byName ? 0 : 1);
+        if (rank < bestRank) {
+            bestRank = rank;
+            best = Target{go, control, area};
         }
     }
-    return byLabel;
+    return best;
 }
 
 }  // namespace
@@ -89,9 +98,11 @@ bool ScriptClick(std::string_view args, std::string& error) {
     UiHit hit = es->Raycast(point);
     GameObject* reached = hit ? ControlOf(hit.gameObject) : nullptr;
     if (!hit) {
-        Debug::LogWarning("click '" + std::string(key) + "': pointers pass through it (nothing takes the click)");
+        Debug::LogWarning("click '" + std::string(key) +
+                          "': pointers pass through it (nothing takes the click)");
     } else if (t->control != nullptr && reached != t->control) {
-        Debug::LogWarning("click '" + std::string(key) + "': covered by '" + (reached ? reached : hit.gameObject)->name + "'");
+        Debug::LogWarning("click '" + std::string(key) + "': covered by '" +
+                          (reached ? reached : hit.gameObject)->name + "'");
     } else if (t->control != nullptr) {
         auto* sel = t->control->GetComponent<Selectable>();
         if (sel != nullptr && !sel->IsInteractable())
@@ -121,9 +132,8 @@ bool ScriptType(std::string_view text, std::string& error) {
 }
 
 void RegisterUiScriptCommands() {
-    RegisterScriptCommand("click", "click NAME-OR-LABEL", [](std::string_view args, std::string& error) {
-        return ScriptClick(args, error);
-    });
+    RegisterScriptCommand("click", "click NAME-OR-LABEL",
+                          [](std::string_view args, std::string& error) { return ScriptClick(args, error); });
     RegisterScriptCommand("type", "type TEXT", [](std::string_view args, std::string& error) {
         // The text is the rest of the line as written (one separating space already removed by the
         // runner or not: leading spaces are dropped).

@@ -1,8 +1,9 @@
 #pragma once
 // The headless script's UI commands, so a run is driven through the UI the way a player drives it:
 //   click NAME-OR-LABEL  presses and releases the pointer over the centre of the UI control whose
-//                        object is called NAME, or else whose text label reads LABEL (the topmost
-//                        one when several match). The click goes through the event system like a
+//                        object is called NAME, or else whose text label reads LABEL (controls
+//                        before plain images and texts, then the topmost one when several match).
+//                        The click goes through the event system like a
 //                        mouse click at that point: an overlay covering the control takes it, a
 //                        non-interactable control ignores it (both are logged as warnings). No match
 //                        on screen is an error.

@@ -17,4 +17,13 @@ bool TakeInstance(engine::Ref<T>& instance, T* self) {
     return false;
 }
 
+// The same for the few managers that live for the whole run: the first one also survives scene loads.
+template <typename T>
+bool TakePersistentInstance(engine::Ref<T>& instance, T* self) {
+    bool first = !instance;
+    if (!TakeInstance(instance, self)) return false;
+    if (first) engine::DontDestroyOnLoad(self->gameObject());
+    return true;
+}
+
 }  // namespace game

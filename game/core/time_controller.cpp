@@ -1,12 +1,164 @@
 #include "game/core/time_controller.h"
 
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/render/light.h"
+#include "engine/render/render_settings.h"
+#include "engine/save/save_database.h"
+#include "engine/ui/graphic.h"
+#include "game/company/worker_manager.h"
 #include "game/core/scene_singleton.h"
+#include "game/core/street_lights_manager.h"
 
 namespace game {
 using namespace engine;
 
-void TimeController::Awake() {
-    TakeInstance(instance, this);
+namespace {
+
+// A float the way the original log line printed it: the shortest text that reads back the same.
+std::string FloatText(float v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+const Color& Pick(const std::vector<Color>& colors, size_t i, const Color& fallback) {
+    return i < colors.size() ? colors[i] : fallback;
+}
+
+}  // namespace
+
+void TimeController::Awake() { TakeInstance(instance, this); }
+
+std::optional<DateTime> TimeController::RestoreSaved() {
+    if (!SaveStore::HasKey("SavedHour") || !SaveStore::HasKey("SavedMinute") || !SaveStore::HasKey("SavedSecond"))
+        return std::nullopt;
+    float savedHour = SaveStore::GetFloat("SavedHour");
+    int minute = SaveStore::GetInt("SavedMinute");
+    int second = SaveStore::GetInt("SavedSecond");
+    if (!std::isfinite(savedHour) || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
+    // "SavedHour" holds hours with the minutes and seconds as a fraction, and as a float it can round
+    // up to the next hour (13:59:59.999 is stored as 14.0). The minute and second are exact, so the
+    // whole hour is what remains once they are taken off, rounded.
+    double wholeHour = static_cast<double>(savedHour) - minute / 60.0 - second / 3600.0;
+    int hour = static_cast<int>(std::lround(wholeHour));
+    hour = hour < 0 ? 0 : (hour > 23 ? 23 : hour);
+    auto t = DateTime::TryCreate(SaveStore::GetInt("SavedYear"), SaveStore::GetInt("SavedMonth"),
+                                 SaveStore::GetInt("SavedDay"), hour, minute, second);
+    if (t) {
+        Debug::Log("Kaydedilmiş zaman yüklendi: Saat: " + FloatText(savedHour) + ", Dakika: " + std::to_string(minute) +
+                   ", Saniye: " + std::to_string(second));
+    }
+    return t;
+}
+
+void TimeController::Start() {
+    if (auto saved = RestoreSaved()) {
+        skyboxBlendFactor = SaveStore::GetFloat("SkyboxBlendSave");
+        currentTime = *saved;
+    } else {
+        if (SaveStore::HasKey("SavedHour"))
+            Debug::LogWarning("clock: the saved time names no valid date; starting from today");
+        currentTime = DateTime::Today().AddHours(startHour);
+    }
+    if (!SaveStore::HasKey("GetDayValue")) SaveStore::SetInt("GetDayValue", 1);
+    if (!SaveStore::HasKey("GetInvoiceDay")) SaveStore::SetInt("GetInvoiceDay", 15);
+    sunriseTime = TimeSpan::FromHours(sunriseHour);
+    sunsetTime = TimeSpan::FromHours(sunsetHour);
+}
+
+void TimeController::Update() {
+    // The original wrote the ambient intensity to the log every frame; once per change is enough to
+    // follow day and night without burying every other line.
+    if (RenderSettings::ambientIntensity != lastLoggedAmbient_) {
+        lastLoggedAmbient_ = RenderSettings::ambientIntensity;
+        Debug::Log("ambient intensity " + FloatText(lastLoggedAmbient_));
+    }
+    if (timeRunning) {
+        SaveClock();
+        Advance();
+        TurnSun();
+        SetLights();
+    }
+
+    float moon = moonLight ? moonLight->intensity : 0.0f;
+    StreetLightsManager* lamps = StreetLightsManager::instance.get();
+    if (moon > 0.5f) {
+        RenderSettings::ambientIntensity = 0.61f;
+        if (isSnow) RenderSettings::fogColor = Pick(snowMapFogColors, 1, RenderSettings::fogColor);
+        if (lamps != nullptr && !lamps->isOpened) lamps->OpenLights();
+    } else {
+        RenderSettings::ambientIntensity = 1.0f;
+        if (isSnow) RenderSettings::fogColor = Pick(snowMapFogColors, 0, RenderSettings::fogColor);
+        if (lamps != nullptr && lamps->isOpened) lamps->CloseLights();
+    }
+
+    float dt = Time::deltaTime();
+    if (moon > 0.1f && skyboxBlendFactor < 1.0f) {
+        skyboxBlendFactor += 0.1f * dt;
+    } else if (moon <= 0.1f && skyboxBlendFactor > 0.0f) {
+        skyboxBlendFactor -= 0.1f * dt;
+    }
+
+    if (currentTime.hour() == 23 && currentTime.minute() == 59 && !isNewDay) {
+        isNewDay = true;
+        NewDay();
+    }
+    if (currentTime.hour() == 12 && currentTime.minute() == 0) isNewDay = false;
+
+    if (RenderSettings::skybox) RenderSettings::skybox->SetFloat("_Blend", skyboxBlendFactor);
+}
+
+void TimeController::SaveClock() const {
+    SaveStore::SetFloat("SkyboxBlendSave", skyboxBlendFactor);
+    SaveStore::SetFloat("SavedHour", static_cast<float>(currentTime.TimeOfDay().TotalHours()));
+    SaveStore::SetInt("SavedMinute", currentTime.minute());
+    SaveStore::SetInt("SavedSecond", currentTime.second());
+    SaveStore::SetInt("SavedDay", currentTime.day());
+    SaveStore::SetInt("SavedMonth", currentTime.month());
+    SaveStore::SetInt("SavedYear", currentTime.year());
+}
+
+void TimeController::Advance() {
+    float seconds = Time::deltaTime() * timeMultipler;  // the single-precision product
+    currentTime = currentTime.AddMilliseconds(static_cast<double>(std::llround(static_cast<double>(seconds) * 1000.0)));
+    if (Text* t = timeText.get()) t->SetText(currentTime.ToString("HH:mm"));
+}
+
+float TimeController::SunRatio(TimeSpan timeOfDay, TimeSpan sunrise, TimeSpan sunset) {
+    const TimeSpan day = TimeSpan::FromHours(24);
+    TimeSpan length = sunset - sunrise;
+    if (length < TimeSpan()) length = length + day;
+    TimeSpan elapsed = timeOfDay - sunrise;
+    if (elapsed < TimeSpan()) elapsed = elapsed + day;
+    // Sunrise equal to sunset leaves no day to be through: the sun stays at its sunrise pose.
+    if (length.TotalMinutes() <= 0.0) return 0.0f;
+    return static_cast<float>(elapsed.TotalMinutes() / length.TotalMinutes());
+}
+
+void TimeController::TurnSun() {
+    if (!sunLigth) return;
+    float ratio = Mathf::Clamp01(SunRatio(currentTime.TimeOfDay(), sunriseTime, sunsetTime));
+    sunLigth->transform()->SetRotation(quat::AngleAxis(180.0f * ratio, vec3::right));
+}
+
+void TimeController::SetLights() {
+    float d = sunLigth ? glm::dot(sunLigth->transform()->forward(), vec3::down) : 0.0f;
+    float w = Mathf::Clamp01(lightChangeCurve.Evaluate(d));
+    if (sunLigth) sunLigth->intensity = maxSunLightIntensity * w;
+    if (moonLight) moonLight->intensity = maxMoonLightIntensity * (1.0f - w);
+    const Color& n = nightAmbientLight;
+    const Color& dd = dayAmbientLight;
+    RenderSettings::ambientLight = {n.r + (dd.r - n.r) * w, n.g + (dd.g - n.g) * w, n.b + (dd.b - n.b) * w,
+                                    n.a + (dd.a - n.a) * w};
+}
+
+void TimeController::NewDay() {
+    SaveStore::SetInt("GetDayValue", SaveStore::GetInt("GetDayValue") + 1);
+    if (WorkerManager* workers = WorkerManager::instance.get()) workers->CheckWorkersWork();
 }
 
 }  // namespace game

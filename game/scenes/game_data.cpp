@@ -1,8 +1,10 @@
 #include "game/scenes/game_data.h"
 
+#include "game/scenes/scene_list.h"
+
 namespace game {
 
-bool IsMapSceneIndex(int i) { return i == 2 || i == 5 || i == 7 || i == 17 || i >= 19; }
+bool IsMapSceneIndex(int i) { return i == 2 || i == 5 || i == 7 || i == 17 || (i >= 19 && i < kPhysicsDemoScene); }
 
 GameData GameData::LoadAll() {
     GameData d;

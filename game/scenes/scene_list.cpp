@@ -1,13 +1,26 @@
 #include "game/scenes/scene_list.h"
 
 #include "engine/core/engine.h"
-#include "game/scenes/demo_scene.h"
+#include "engine/ui/media_modules.h"
+#include "engine/ui/ui_demo.h"
+#include "game/scenes/clock_scene.h"
+#include "game/scenes/startup_scenes.h"
 
 namespace game {
 
+void InstallEngineModules(engine::Engine& engine) { engine::InstallMediaModules(engine); }
+
 void RegisterScenes(engine::Engine& engine) {
-    // Until the start scene exists, build index 0 is the greybox demo.
-    engine.RegisterScene(0, "Demo", BuildDemoScene);
+    engine.RegisterScene(kStartScene, "Start", BuildStartScene);
+    // The city zone's index holds the greybox clock street until the walking zones exist.
+    engine.RegisterScene(kCityZoneScene, "City (greybox street)", BuildClockStreetScene);
+    engine.RegisterScene(kCompanySetupScene, "Company set-up (placeholder)", BuildCompanySetupPlaceholder);
+    engine.RegisterScene(kLoadingScene, "Loading", BuildLoadingScene);
+    engine.RegisterScene(kMainMenuScene, "Main menu", BuildMainMenuScene);
+    engine.RegisterScene(kHighwayLoadingScene, "Loading (highway)", BuildHighwayLoadingScene);
+    engine.RegisterScene(kMapLoadingScene, "Loading (destination)", BuildMapLoadingScene);
+    // Engine demos, reached with --scene.
+    engine.RegisterScene(kUiDemoScene, "Demo: UI", engine::BuildUiDemoScene);
 }
 
 }  // namespace game

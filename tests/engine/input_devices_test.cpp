@@ -70,18 +70,16 @@ TEST_F(InputDevices, AFingerIdReusedWithinAFrameEndsTheOldTouchAndBeginsANewOne)
 
 TEST_F(InputDevices, KeyAxesMoveTowardTheHeldDirectionAndSnapWhenReversing) {
     struct Step {
-        KeyCode press;    // None: no change
+        KeyCode press;  // None: no change
         KeyCode release;
-        float expect;     // GetAxis("Horizontal") after a 0.1 s frame
+        float expect;  // GetAxis("Horizontal") after a 0.1 s frame
         float raw;
     };
     const Step steps[] = {
-        {KeyCode::D, KeyCode::None, 0.3f, 1.0f},
-        {KeyCode::None, KeyCode::None, 0.6f, 1.0f},
-        {KeyCode::None, KeyCode::D, 0.3f, 0.0f},              // gravity back toward 0
-        {KeyCode::LeftArrow, KeyCode::None, -0.3f, -1.0f},    // reversal snaps through 0 first
-        {KeyCode::None, KeyCode::LeftArrow, 0.0f, 0.0f},
-        {KeyCode::None, KeyCode::None, 0.0f, 0.0f},
+        {KeyCode::D, KeyCode::None, 0.3f, 1.0f},           {KeyCode::None, KeyCode::None, 0.6f, 1.0f},
+        {KeyCode::None, KeyCode::D, 0.3f, 0.0f},            // gravity back toward 0
+        {KeyCode::LeftArrow, KeyCode::None, -0.3f, -1.0f},  // reversal snaps through 0 first
+        {KeyCode::None, KeyCode::LeftArrow, 0.0f, 0.0f},   {KeyCode::None, KeyCode::None, 0.0f, 0.0f},
     };
     for (const Step& s : steps) {
         if (s.press != KeyCode::None) in.SetKey(s.press, true);
@@ -142,12 +140,14 @@ TEST(Utf8, ValidationAndCounting) {
     const Case cases[] = {
         {"", true, 0, 0},
         {"Haulier", true, 7, 7},
-        {"T\xC3\xBCrk\xC3\xA7" "e", true, 6, 6},
-        {"\xF0\x9F\x9A\x9A", true, 1, 2},     // a truck emoji: two UTF-16 units
-        {"\xC0\xAF", false, 0, 0},            // overlong slash
-        {"\xED\xA0\x80", false, 0, 0},        // a UTF-16 surrogate
-        {"\xF4\x90\x80\x80", false, 0, 0},    // above U+10FFFF
-        {"ab\xE2\x82", false, 0, 0},          // cut short
+        {"T\xC3\xBCrk\xC3\xA7"
+         "e",
+         true, 6, 6},
+        {"\xF0\x9F\x9A\x9A", true, 1, 2},   // a truck emoji: two UTF-16 units
+        {"\xC0\xAF", false, 0, 0},          // overlong slash
+        {"\xED\xA0\x80", false, 0, 0},      // a UTF-16 surrogate
+        {"\xF4\x90\x80\x80", false, 0, 0},  // above U+10FFFF
+        {"ab\xE2\x82", false, 0, 0},        // cut short
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -241,3 +241,30 @@ TEST_F(HeadlessEngine, LookupsSkipInactiveUnlessAsked) {
     EXPECT_EQ(root->transform()->Find("a/b"), b->transform());
     EXPECT_EQ(root->transform()->Find("a/missing"), nullptr);
 }
+
+TEST_F(HeadlessEngine, CallbacksDuringDestructionMayTouchTheDoomedTree) {
+    // OnDisable attaches a new child to the object being destroyed and destroys a sibling of its own
+    // tree; both must go with the tree, each object freed once, with no callback on freed memory.
+    struct Messy : Behaviour {
+        Ref<GameObject> sibling;
+        void OnDisable() override {
+            GameObject* late = GameObject::Create("late", transform());
+            late->AddComponent<Probe>("late");
+            if (sibling) Destroy(sibling.get());
+            Destroy(gameObject());
+        }
+    };
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = GameObject::Create("a", root->transform());
+    GameObject* b = MakeProbe("b", root->transform());
+    a->AddComponent<Messy>()->sibling = b;
+    Frames(1);
+    TakeLog();
+    Destroy(root);
+    Destroy(b);  // asked twice in one frame
+    Frames(2);
+    EXPECT_EQ(engine.objects().size(), 0u);
+    std::vector<std::string> log = TakeLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "b:OnDestroy"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "late:OnDestroy"), 1);
+}

@@ -41,12 +41,18 @@ TEST_F(UiEvents, HitTestingFindsTheTopmostBlockingGraphic) {
     const Case cases[] = {
         {"higher sort order on top", [](GameObject*, GameObject*, Button*) {}, "Front;"},
         {"lower sort order below",
-         [](GameObject*, GameObject* fc, Button*) { fc->GetComponent<Canvas>()->sortingOrder = -1; }, "Back;"},
+         [](GameObject*, GameObject* fc, Button*) { fc->GetComponent<Canvas>()->sortingOrder = -1; },
+         "Back;"},
         {"group that stops blocking lets the pointer through",
-         [](GameObject*, GameObject*, Button* f) { f->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false; },
+         [](GameObject*, GameObject*, Button* f) {
+             f->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+         },
          "Back;"},
         {"non-interactable group still blocks",
-         [](GameObject*, GameObject*, Button* f) { f->gameObject()->AddComponent<CanvasGroup>()->interactable = false; }, ""},
+         [](GameObject*, GameObject*, Button* f) {
+             f->gameObject()->AddComponent<CanvasGroup>()->interactable = false;
+         },
+         ""},
         {"non-interactable button blocks without acting",
          [](GameObject*, GameObject*, Button* f) { f->SetInteractable(false); }, ""},
         {"disabled button component blocks, its image still catches the pointer",
@@ -57,13 +63,18 @@ TEST_F(UiEvents, HitTestingFindsTheTopmostBlockingGraphic) {
              f->transform()->Find("Text")->gameObject()->GetComponent<Text>()->raycastTarget = false;
          },
          "Back;"},
-        {"canvas without raycasts passes", [](GameObject*, GameObject* fc, Button*) { fc->GetComponent<Canvas>()->raycasts = false; },
+        {"canvas without raycasts passes",
+         [](GameObject*, GameObject* fc, Button*) { fc->GetComponent<Canvas>()->raycasts = false; }, "Back;"},
+        {"switched-off canvas passes",
+         [](GameObject*, GameObject* fc, Button*) { fc->GetComponent<Canvas>()->SetEnabled(false); },
          "Back;"},
-        {"switched-off canvas passes", [](GameObject*, GameObject* fc, Button*) { fc->GetComponent<Canvas>()->SetEnabled(false); },
-         "Back;"},
-        {"inactive object passes", [](GameObject*, GameObject*, Button* f) { f->gameObject()->SetActive(false); }, "Back;"},
+        {"inactive object passes",
+         [](GameObject*, GameObject*, Button* f) { f->gameObject()->SetActive(false); }, "Back;"},
         {"invisible full-screen blocker on top catches it",
-         [](GameObject*, GameObject* fc, Button*) { ui::CreatePanel("Blocker", fc->transform(), Color::clear()); }, ""},
+         [](GameObject*, GameObject* fc, Button*) {
+             ui::CreatePanel("Blocker", fc->transform(), Color::clear());
+         },
+         ""},
         {"a later sibling on the back canvas covers an earlier one",
          [](GameObject* bc, GameObject* fc, Button*) {
              fc->GetComponent<Canvas>()->SetEnabled(false);
@@ -124,7 +135,8 @@ TEST_F(UiEvents, ReleasingAwayFromThePressedButtonDoesNotClick) {
 TEST_F(UiEvents, DraggingAListScrollsItInsteadOfClickingTheRow) {
     GameObject* canvas = ui::CreateCanvas("Canvas");
     ScrollRect* list = ui::CreateScrollView("List", canvas->transform(), {0, 0}, {300, 200});
-    for (int i = 0; i < 10; ++i) Make("Row" + std::to_string(i), list->content->transform(), {0, 0}, {280, 50});
+    for (int i = 0; i < 10; ++i)
+        Make("Row" + std::to_string(i), list->content->transform(), {0, 0}, {280, 50});
     Frame();
     ASSERT_FLOAT_EQ(list->verticalNormalizedPosition(), 1.0f);
     // Press the first row and drag the list up by 100 pixels.
@@ -164,12 +176,18 @@ TEST_F(UiEvents, PressingATextFieldFocusesItAndPressingElsewhereEndsTheEdit) {
     Frame();
     media.events->ClickAt({400, 400});
     EXPECT_TRUE(field->isFocused());
-    Input::state().AddText("Ay\xC5\x9F" "e");
+    Input::state().AddText(
+        "Ay\xC5\x9F"
+        "e");
     Frame();
-    EXPECT_EQ(field->text(), "Ay\xC5\x9F" "e");
+    EXPECT_EQ(field->text(),
+              "Ay\xC5\x9F"
+              "e");
     media.events->ClickAt({50, 50});  // empty space
     EXPECT_FALSE(field->isFocused());
-    EXPECT_EQ(ended, "[Ay\xC5\x9F" "e]");
+    EXPECT_EQ(ended,
+              "[Ay\xC5\x9F"
+              "e]");
     EXPECT_EQ(media.events->currentSelectedGameObject(), nullptr);
 }
 
@@ -205,7 +223,8 @@ TEST_F(UiEvents, ScriptClickFindsControlsByNameOrLabelAndRespectsWhatCoversThem)
 
 TEST_F(UiEvents, ScriptTypeNeedsAFocusedFieldAndArrivesWithTheNextFrame) {
     GameObject* canvas = ui::CreateCanvas("Canvas");
-    InputField* field = ui::CreateInputField("Company", canvas->transform(), "Company name", {0, 0}, {300, 50});
+    InputField* field =
+        ui::CreateInputField("Company", canvas->transform(), "Company name", {0, 0}, {300, 50});
     Frame();
     const ScriptCommand* type = FindScriptCommand("type");
     ASSERT_NE(type, nullptr);
@@ -223,7 +242,11 @@ TEST_F(UiEvents, ScriptTypeNeedsAFocusedFieldAndArrivesWithTheNextFrame) {
 
 TEST_F(UiEvents, ScriptClicksPickADropdownOptionThroughItsList) {
     GameObject* canvas = ui::CreateCanvas("Canvas");
-    Dropdown* d = ui::CreateDropdown("Language", canvas->transform(), {"English", "T\xC3\xBCrk\xC3\xA7" "e", "Hindi"},
+    Dropdown* d = ui::CreateDropdown("Language", canvas->transform(),
+                                     {"English",
+                                      "T\xC3\xBCrk\xC3\xA7"
+                                      "e",
+                                      "Hindi"},
                                      {0, 100}, {200, 40});
     int changes = 0;
     d->onValueChanged.AddListener([&](int) { ++changes; });
@@ -233,13 +256,19 @@ TEST_F(UiEvents, ScriptClicksPickADropdownOptionThroughItsList) {
     ASSERT_TRUE(ScriptClick("Language", error)) << error;
     EXPECT_TRUE(d->expanded());
     // The open list covers the button beneath it.
-    ASSERT_TRUE(ScriptClick("T\xC3\xBCrk\xC3\xA7" "e", error)) << error;
+    ASSERT_TRUE(
+        ScriptClick("T\xC3\xBCrk\xC3\xA7"
+                    "e",
+                    error))
+        << error;
     EXPECT_EQ(d->value(), 1);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(clicked, "");
     EXPECT_FALSE(d->expanded());
     Frame();
-    EXPECT_EQ(d->captionText->text(), "T\xC3\xBCrk\xC3\xA7" "e");
+    EXPECT_EQ(d->captionText->text(),
+              "T\xC3\xBCrk\xC3\xA7"
+              "e");
     // Once closed, the click reaches the button again; a click outside an open list just closes it.
     ASSERT_TRUE(ScriptClick("Behind", error));
     EXPECT_EQ(clicked, "Behind;");

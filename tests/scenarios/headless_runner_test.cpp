@@ -12,7 +12,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/script_commands.h"
-#include "game/scenes/scene_list.h"
+#include "engine/input/input.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/headless_script.h"
 
@@ -60,16 +60,26 @@ int RunGame(std::vector<std::string> args, const TempDir& home) {
 
 }  // namespace
 
-TEST(HeadlessRun, ScriptedKeysReachTheDemoScene) {
+namespace {
+class CountsPresses : public Behaviour {
+public:
+    void Update() override {
+        if (Input::GetKeyDown(KeyCode::E)) Debug::Log("pressed E (" + std::to_string(++presses) + ")");
+    }
+    int presses = 0;
+};
+}  // namespace
+
+TEST(HeadlessRun, ScriptedKeysReachTheScene) {
     Engine e;
-    game::RegisterScenes(e);
+    e.RegisterScene(0, "keys", [] { GameObject::Create("keys")->AddComponent<CountsPresses>(); });
     e.LoadSceneImmediate(0);
     HeadlessOptions o;
     o.scriptText = "# two presses\nkey tap E\nwait 5\nkey tap E\nwait 2\n";
     LogCapture log;
     EXPECT_EQ(RunHeadless(e, o), 0);
-    EXPECT_TRUE(log.Contains("demo: E pressed (2)"));
-    EXPECT_FALSE(log.Contains("demo: E pressed (3)"));
+    EXPECT_TRUE(log.Contains("pressed E (2)"));
+    EXPECT_FALSE(log.Contains("pressed E (3)"));
 }
 
 TEST(HeadlessRun, ScriptCommandsSetTheDeviceAndStopAtQuit) {

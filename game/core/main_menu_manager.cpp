@@ -1,0 +1,47 @@
+#include "game/core/main_menu_manager.h"
+
+#include "engine/app/application.h"
+#include "engine/core/engine.h"
+#include "engine/save/save_database.h"
+#include "engine/ui/selectable.h"
+#include "game/scenes/scene_list.h"
+
+namespace game {
+using namespace engine;
+
+void MainMenuManager::Start() {
+    if (SaveStore::HasKey("SavedGame")) {
+        if (Button* b = loadGameButton.get()) b->SetInteractable(true);
+        isSavedGame = true;
+    }
+}
+
+void MainMenuManager::NewGameButton() {
+    if (isSavedGame) {
+        if (GameObject* p = resetGamePanel.get()) p->SetActive(true);
+        return;
+    }
+    SaveStore::SetInt("LoadedLevel", kMainMenuScene);
+    SceneManager::LoadScene(kCompanySetupScene);
+}
+
+void MainMenuManager::LoadGameButton() {
+    SaveStore::SetInt("LoadedLevel", kMainMenuScene);
+    SceneManager::LoadScene(kCompanySetupScene);
+}
+
+void MainMenuManager::ResetGameYesPanel() {
+    int language = SaveStore::GetInt("Language");
+    // The wipe and the language reach the file in the same flush, so no crash can leave neither.
+    SaveStore::DeleteAll();
+    SaveStore::SetInt("Language", language);
+    SceneManager::LoadScene(kMainMenuScene);
+}
+
+void MainMenuManager::ResetGameNoPanel() {
+    if (GameObject* p = resetGamePanel.get()) p->SetActive(false);
+}
+
+void MainMenuManager::ExitGame() { Application::Quit(); }
+
+}  // namespace game

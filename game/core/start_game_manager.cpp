@@ -1,0 +1,45 @@
+#include "game/core/start_game_manager.h"
+
+#include "engine/app/application.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/save/save_database.h"
+#include "game/core/language_manager.h"
+#include "game/core/scene_singleton.h"
+#include "game/scenes/scene_list.h"
+
+namespace game {
+using namespace engine;
+
+void StartGameManager::Awake() { TakeInstance(instance, this); }
+
+void StartGameManager::Start() {
+    if (!SaveStore::HasKey("Garage")) {
+        SaveStore::SetInt("Garage", 1);
+        SaveStore::SetInt("BuyedCar0", 1);
+    }
+    SaveStore::SetInt("ZoneState", 0);
+    if (!SaveStore::HasKey("Language")) {
+        switch (Application::systemLanguage()) {
+            case SystemLanguage::Arabic: SaveStore::SetInt("Language", 2); break;
+            case SystemLanguage::Turkish: SaveStore::SetInt("Language", 0); break;
+            case SystemLanguage::English: SaveStore::SetInt("Language", 1); break;
+            default:
+                // Hindi is offered in the panel but never taken from the device.
+                if (GameObject* panel = languagePanel.get()) panel->SetActive(true);
+                return;
+        }
+    }
+    SceneManager::LoadScene(kMainMenuScene);
+}
+
+void StartGameManager::SelectLanguage(int id) {
+    if (id < 0 || id >= kLanguageCount) {
+        Debug::LogError("start: language " + std::to_string(id) + " is not one of the game's four");
+        return;
+    }
+    SaveStore::SetInt("Language", id);
+    SceneManager::LoadScene(kMainMenuScene);
+}
+
+}  // namespace game

@@ -1,0 +1,241 @@
+#include "game/scenes/startup_scenes.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics_optimizer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "game/core/event_manager.h"
+#include "game/core/language_manager.h"
+#include "game/core/loading_screen.h"
+#include "game/core/main_menu_manager.h"
+#include "game/core/money_manager.h"
+#include "game/core/music_manager.h"
+#include "game/core/network_control_manager.h"
+#include "game/core/popup_manager.h"
+#include "game/core/settings_manager.h"
+#include "game/core/sound_manager.h"
+#include "game/core/start_game_manager.h"
+#include "game/scenes/game_data.h"
+#include "game/scenes/scene_kit.h"
+#include "game/scenes/scene_list.h"
+#include "game/scenes/ui_builder.h"
+
+namespace game {
+using namespace engine;
+using ui::Place;
+
+namespace {
+
+}  // namespace
+
+// The run-long objects the start scene makes: the text table, the network watchdog with its panel,
+// and the menu music. Loading scene 0 again makes copies, which remove themselves.
+void BuildRunObjects() {
+    GameObject* table = GameObject::Create("LanguageManager");
+    table->AddComponent<LanguageManager>()->texts = GameData::Get().strings;
+
+    GameObject* watchdog = ui::Canvas("NetworkWatchdog", 900);
+    GameObject* panel = ui::Panel(watchdog->transform(), "NoInternetPanel", {{0.5f, 1.0f}, {0, -60}, {760, 70}},
+                                  Color(0.6f, 0.12f, 0.1f, 0.95f));
+    ui::Label(panel->transform(), "NoInternetText", {{0.5f, 0.5f}, {0, 0}, {740, 60}}, kTextNoInternet, 24);
+    panel->SetActive(false);
+    watchdog->AddComponent<NetworkControlManager>()->networkPanelObject = panel;
+
+    GameObject* music = GameObject::Create("MenuMusic");
+    auto* source = music->AddComponent<AudioSource>();
+    source->clip = kit::MenuMusic();
+    source->loop = true;
+    source->playOnAwake = true;
+    source->volume = 0.5f;
+    music->AddComponent<StartMusic>()->soundSource = source;
+    music->AddComponent<DontDestroy>();
+}
+
+namespace {
+
+GameObject* Backdrop(const std::string& title) {
+    kit::MainCamera({0, 3, -8}, {0, 1, 0}, Color(0.2f, 0.32f, 0.5f, 1.0f));
+    kit::Sun({50, -30, 0});
+    kit::Ground();
+    kit::Primitive(PrimitiveType::Cube, "Truck", {6, 1.2f, 4}, {2.4f, 2.4f, 6}, Color(0.85f, 0.35f, 0.15f, 1.0f));
+    kit::Primitive(PrimitiveType::Cube, "Trailer", {6, 1.6f, -3.5f}, {2.5f, 3.0f, 8}, Color(0.8f, 0.8f, 0.82f, 1.0f));
+    GameObject* canvas = ui::Canvas("Canvas");
+    ui::Label(canvas->transform(), "Title", {{0.5f, 1.0f}, {0, -90}, {900, 110}}, -1, 72, title);
+    return canvas;
+}
+
+}  // namespace
+
+void BuildStartScene() {
+    BuildRunObjects();
+    GameObject* canvas = Backdrop("Haulier");
+    GameObject* panel = ui::Panel(canvas->transform(), "LanguagePanel", {{0.5f, 0.5f}, {0, -40}, {560, 420}});
+    ui::Label(panel->transform(), "ChooseLanguage", {{0.5f, 1.0f}, {0, -50}, {520, 60}}, kTextChooseLanguage, 30);
+    GameObject* manager = GameObject::Create("StartGameManager");
+    auto* start = manager->AddComponent<StartGameManager>();
+    for (int i = 0; i < kLanguageCount; ++i) {
+        ui::Button(panel->transform(), "Language" + std::to_string(i), {{0.5f, 1.0f}, {0, -130.0f - 70.0f * i}, {360, 56}},
+                   kTextLanguageNames + i, start, [start, i] { start->SelectLanguage(i); });
+    }
+    panel->SetActive(false);
+    start->languagePanel = panel;
+}
+
+void BuildMainMenuScene() {
+    GameObject* canvas = Backdrop("Haulier");
+    Transform* c = canvas->transform();
+    GameObject* go = GameObject::Create("MainMenuManager");
+    auto* menu = go->AddComponent<MainMenuManager>();
+    ui::Button(c, "NewGameButton", {{0.5f, 0.5f}, {0, 80}, {360, 64}}, kTextNewGame, menu, [menu] { menu->NewGameButton(); });
+    Button* cont = ui::Button(c, "ContinueButton", {{0.5f, 0.5f}, {0, 0}, {360, 64}}, kTextContinue, menu,
+                              [menu] { menu->LoadGameButton(); });
+    cont->SetInteractable(false);
+    menu->loadGameButton = cont;
+    GameObject::Create("GraphicsOptimizer")->AddComponent<GraphicsOptimizer>();
+    auto* settings = GameObject::Create("SettingsManager")->AddComponent<SettingsManager>();
+    ui::Button(c, "SettingsButton", {{0.5f, 0.5f}, {0, -80}, {360, 64}}, kTextSettings, settings,
+               [settings] { settings->OpenSettingsPanel(); });
+    ui::Button(c, "QuitButton", {{0.5f, 0.5f}, {0, -160}, {360, 64}}, kTextQuit, menu, [menu] { menu->ExitGame(); });
+    auto* link = GameObject::Create("WebsiteLink")->AddComponent<OpenUrlButton>();
+    link->url = "https://www.example.com/haulier";
+    ui::Button(c, "WebsiteButton", {{1.0f, 0.0f}, {-130, 50}, {220, 50}}, kTextWebsite, link, [link] { link->OpenURL(); });
+
+    // New game over a saved one asks first.
+    GameObject* reset = ui::Panel(c, "ResetGamePanel", {{0.5f, 0.5f}, {0, 0}, {720, 300}});
+    Text* question = ui::Label(reset->transform(), "ResetQuestion", {{0.5f, 1.0f}, {0, -90}, {660, 130}}, kTextResetQuestion, 26);
+    question->wrap = true;
+    ui::Button(reset->transform(), "ResetYesButton", {{0.5f, 0.0f}, {-120, 60}, {200, 60}}, kTextYes, menu,
+               [menu] { menu->ResetGameYesPanel(); });
+    ui::Button(reset->transform(), "ResetNoButton", {{0.5f, 0.0f}, {120, 60}, {200, 60}}, kTextNo, menu,
+               [menu] { menu->ResetGameNoPanel(); });
+    reset->SetActive(false);
+    menu->resetGamePanel = reset;
+
+    // Settings (the panel itself comes last, over everything else).
+    GameObject* panel = ui::Panel(c, "SettingsPanel", {{0.5f, 0.5f}, {0, 0}, {900, 600}});
+    Transform* p = panel->transform();
+    settings->settingsPanel = panel;
+    auto row = [p](const std::string& name, int textId, float y) {
+        Text* t = ui::Label(p, name, {{0.0f, 1.0f}, {170, y}, {300, 50}}, textId, 24);
+        t->alignment = TextAnchor::MiddleLeft;
+    };
+    row("LanguageLabel", kTextLanguage, -60);
+    Dropdown* languages = ui::Dropdown(p, "LanguageDropdown", {{0.0f, 1.0f}, {520, -60}, {300, 50}});
+    for (int i = 0; i < kLanguageCount; ++i) {
+        languages->options.push_back({GameData::Get().strings[static_cast<size_t>(kTextLanguageNames + i)]->strings[0], nullptr});
+    }
+    auto* languageScript = languages->gameObject()->AddComponent<LanguageDropdownScript>();
+    languageScript->languageDropdown = languages;
+    languages->onValueChanged.AddListener(languageScript, [languageScript](int v) { languageScript->ChangeLanguage(v); });
+
+    row("QualityLabel", kTextQuality, -140);
+    for (int level = 0; level < 3; ++level) {
+        ui::Button(p, "Quality" + std::to_string(level), {{0.0f, 1.0f}, {440.0f + 150.0f * level, -140}, {140, 50}},
+                   kTextLow + level, settings, [settings, level] { settings->ApplyQualitySettings(level); });
+    }
+    row("ControlsLabel", kTextControls, -220);
+    for (int scheme = 0; scheme < 2; ++scheme) {
+        ui::Button(p, "Control" + std::to_string(scheme), {{0.0f, 1.0f}, {480.0f + 230.0f * scheme, -220}, {220, 50}},
+                   kTextSteerButtons + scheme, settings, [settings, scheme] { settings->ApplyControlSettings(scheme); });
+        GameObject* tick = ui::Panel(p, scheme == 0 ? "TickOne" : "TickTwo",
+                                     {{0.0f, 1.0f}, {480.0f + 230.0f * scheme, -252}, {200, 6}}, Color(1, 0.8f, 0.2f, 1));
+        (scheme == 0 ? settings->tickOne : settings->tickTwo) = tick;
+    }
+    row("SensitivityLabel", kTextSensitivity, -300);
+    Slider* sensitivity = ui::Slider(p, "SensitivitySlider", {{0.0f, 1.0f}, {590, -300}, {440, 30}}, 0.05f, 1.0f);
+    GameObject* sensObj = GameObject::Create("SensivitySettings", p);
+    sensObj->AddComponent<SensivitySettings>()->sensivitySlider = sensitivity;
+    row("VisualLabel", kTextVisualEffects, -380);
+    Toggle* visuals = ui::Toggle(p, "VisualToggle", {{0.0f, 1.0f}, {460, -380}, {80, 50}}, -1);
+    auto* autoGraphics = visuals->gameObject()->AddComponent<AutoGraphicsSetting>();
+    autoGraphics->myToggle = visuals;
+    visuals->onValueChanged.AddListener(autoGraphics, [autoGraphics](bool) { autoGraphics->ChangeSettings(); });
+    GameObject::Create("VisualEffects")->AddComponent<VisualEffectsManager>();
+    ui::Button(p, "CloseSettingsButton", {{0.5f, 0.0f}, {0, 60}, {240, 60}}, kTextClose, settings,
+               [settings] { settings->CloseSettingsPanel(); });
+    panel->SetActive(false);
+}
+
+namespace {
+void Loading(bool isWait, bool isHighway) {
+    kit::MainCamera({0, 2, -10}, {0, 1, 0}, Color(0.08f, 0.09f, 0.12f, 1.0f));
+    GameObject* canvas = ui::Canvas("Canvas");
+    ui::FullPanel(canvas->transform(), "Background", Color(0.08f, 0.09f, 0.12f, 1.0f));
+    ui::Label(canvas->transform(), "LoadingText", {{0.5f, 0.5f}, {0, 60}, {600, 70}}, kTextLoading, 40);
+    Image* bar = ui::Bar(canvas->transform(), "ProgressBar", {{0.5f, 0.5f}, {0, -20}, {640, 24}}, Color(0.95f, 0.65f, 0.1f, 1.0f));
+    auto* screen = GameObject::Create("LoadingScreen")->AddComponent<LoadingScreen>();
+    screen->slider = bar;
+    screen->isWait = isWait;
+    screen->isHighway = isHighway;
+}
+}  // namespace
+
+void BuildLoadingScene() { Loading(false, false); }
+void BuildHighwayLoadingScene() { Loading(true, false); }
+void BuildMapLoadingScene() { Loading(false, true); }
+
+void BuildCompanySetupPlaceholder() {
+    GameObject* canvas = Backdrop("Haulier");
+    Transform* c = canvas->transform();
+    kit::Sounds();
+    ui::Label(c, "ComingSoon", {{0.5f, 0.5f}, {0, 120}, {900, 60}}, kTextComingSoon, 30);
+
+    auto* wallet = GameObject::Create("MoneyManager")->AddComponent<MoneyManager>();
+    ui::Label(c, "MoneyLabel", {{0.0f, 1.0f}, {120, -40}, {200, 40}}, kTextMoney, 24);
+    wallet->moneyText = ui::Label(c, "MoneyText", {{0.0f, 1.0f}, {300, -40}, {160, 40}}, -1, 26);
+
+    // The shared popup and one button that opens it with its own text.
+    auto* popup = GameObject::Create("PopupManager")->AddComponent<PopupManager>();
+    GameObject* blocker = ui::FullPanel(c, "PopupBlocker", Color(0, 0, 0, 0.45f));
+    GameObject* box = ui::Panel(c, "Popup", {{0.5f, 0.5f}, {0, 0}, {700, 260}});
+    popup->mainText = ui::Label(box->transform(), "PopupText", {{0.5f, 0.5f}, {0, 30}, {640, 150}}, -1, 26);
+    ui::Button(box->transform(), "PopupCloseButton", {{0.5f, 0.0f}, {0, 50}, {200, 56}}, kTextOk, popup,
+               [popup] { popup->ClosePopup(); });
+    blocker->SetActive(false);
+    box->SetActive(false);
+    popup->blockTouch = blocker;
+    popup->popupObject = box;
+    auto* about = GameObject::Create("AboutPopup")->AddComponent<PopupChild>();
+    for (const std::string& s : GameData::Get().strings[kTextAboutBody]->strings) about->infoStrings.push_back(s);
+    ui::Button(c, "AboutButton", {{0.5f, 0.5f}, {-200, 0}, {300, 60}}, kTextAbout, about, [about] { about->OpenPopup(); });
+
+    // The music player.
+    auto* player = GameObject::Create("MusicManager")->AddComponent<MusicManager>();
+    player->soundSource = player->gameObject()->AddComponent<AudioSource>();
+    for (const kit::Track& t : kit::MusicTracks()) player->musics.push_back({t.name, t.clip});
+    GameObject* musicPanel = ui::Panel(c, "MusicPanel", {{0.5f, 0.5f}, {0, -40}, {520, 420}});
+    GameObject* list = GameObject::Create("MusicList", musicPanel->transform());
+    RequireRectTransform(list)->Stretch();
+    auto* rows = list->AddComponent<VerticalLayoutGroup>();
+    rows->padding = {30, 30, 30, 100};
+    rows->spacing = 10;
+    player->musicSpawnTransform = list->transform();
+    player->musicPanel = musicPanel;
+    player->musicUIObject = [](GameObject& row) {
+        auto* ui = row.AddComponent<MusicUIObject>();
+        RequireRectTransform(&row)->sizeDelta = {460, 60};
+        row.AddComponent<Image>()->color = ui::kButtonColor;
+        auto* b = row.AddComponent<Button>();
+        b->onClick.AddListener(ui, [ui] { ui->ClickButton(); });
+        ui->musicText = ui::Label(row.transform(), "TrackName", {{0.5f, 0.5f}, {-30, 0}, {360, 50}}, -1, 24);
+        GameObject* icon = ui::Panel(row.transform(), "PlayIcon", {{1.0f, 0.5f}, {-40, 0}, {36, 36}}, Color(1, 1, 1, 1));
+        ui->functionButtonImage = icon->GetComponent<Image>();
+    };
+    ui::Button(musicPanel->transform(), "CloseMusicButton", {{0.5f, 0.0f}, {0, 40}, {200, 56}}, kTextClose, player,
+               [player] { player->CloseMusicPanel(); });
+    musicPanel->SetActive(false);
+    ui::Button(c, "MusicButton", {{0.5f, 0.5f}, {200, 0}, {300, 60}}, kTextMusic, player, [player] { player->OpenMusicPanel(); });
+
+    auto* events = GameObject::Create("EventManager")->AddComponent<EventManager>();
+    ui::Button(c, "MainMenuButton", {{0.5f, 0.0f}, {0, 70}, {300, 60}}, kTextMainMenu, events,
+               [events] { events->ChangeScene(kMainMenuScene); });
+}
+
+}  // namespace game
