@@ -324,9 +324,6 @@ void Engine::ProcessDestroys() {
 void Engine::DestroyAll() {
     if (destroyingAll_) return;
     destroyingAll_ = true;
-    // Destroys queued earlier this frame name objects freed right below; every object goes anyway.
-    destroyObjects_.clear();
-    destroyComponents_.clear();
     std::vector<GameObject*> roots;
     for (auto& go : objects_)
         if (go->transform_->parent_ == nullptr) {
