@@ -5,7 +5,10 @@
 // Skips without a display.
 #include "platform/window/engine_bridge.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -18,9 +21,12 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/media_modules.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
 #include "platform/window/demo_scene.h"
 #include "platform/window/game_window.h"
+#include "platform/window/window_runner.h"
 
 namespace platform {
 namespace {
@@ -250,6 +256,52 @@ TEST_F(EngineBridgeScene, CameraRenderFillsItsTextureOnDemandAndTexturesAreRelea
     Frame();
     Frame();
     EXPECT_EQ(bridge_->cachedTextures(), withSprite - 1);
+}
+
+// A click from the desktop all the way through: an SDL mouse press and release land in the
+// runner's event loop, reach the input state, and the UI event system clicks the button under them.
+class ClickProbe : public EngineModule {
+public:
+    void OnRender() override {
+        ++frames;
+        if (frames == 3) {
+            // The button's centre in window points: 100 px right of the left edge, 100 px from the top.
+            for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                SDL_Event e{};
+                e.type = type;
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+                e.button.x = 100;
+                e.button.y = 100;
+                e.button.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+                SDL_PushEvent(&e);
+            }
+        }
+        if (frames == 8) std::raise(SIGTERM);
+    }
+    int frames = 0;
+};
+
+TEST(EngineBridgeRun, DesktopClickPressesAUiButton) {
+    if (!WindowAvailable()) GTEST_SKIP() << "no display";
+    Input::state().Reset();
+    Engine engine;
+    InstallMediaModules(engine);
+    auto* probe = engine.AddModule(std::make_unique<ClickProbe>());
+    GameObject* canvas = ui::CreateCanvas("Canvas");
+    Button* button = ui::CreateButton("Go", canvas->transform(), "Go", {0, 0}, {160, 60});
+    int clicks = 0;
+    button->onClick.AddListener([&clicks] { ++clicks; });
+    WindowOptions options;
+    options.hidden = true;
+    options.vsync = false;
+    // The canvas centres the button: place it under the click once the screen size is known.
+    ui::SetRect(button->GetComponent<RectTransform>(), {0, 1}, {100, -100}, {160, 60});
+    ASSERT_EQ(RunWindowed(engine, options), 0);
+    EXPECT_EQ(probe->frames, 8);
+    EXPECT_EQ(clicks, 1);
+    engine.DestroyAll();
+    Input::state().Reset();
 }
 
 }  // namespace
