@@ -295,7 +295,7 @@ TEST(EngineBridgeRun, DesktopClickPressesAUiButton) {
     WindowOptions options;
     options.hidden = true;
     options.vsync = false;
-    // The canvas centres the button: place it under the click once the screen size is known.
+    // Anchored to the canvas's top-left corner, its centre 100 px in from both edges.
     ui::SetRect(button->GetComponent<RectTransform>(), {0, 1}, {100, -100}, {160, 60});
     ASSERT_EQ(RunWindowed(engine, options), 0);
     EXPECT_EQ(probe->frames, 8);

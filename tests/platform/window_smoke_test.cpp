@@ -111,6 +111,28 @@ TEST_F(WindowSmoke, DemoSceneShowsLitPrimitivesUiAndFourLanguages) {
     EXPECT_FALSE(map[0] > 250 && map[1] > 250 && map[2] > 250);
 }
 
+TEST_F(WindowSmoke, DeveloperOverlayShowsTimingsAndShapes) {
+    DemoScene demo;
+    SceneDrawList scene;
+    UiDrawList ui;
+    demo.Build(window_->textures(), 0, window_->width(), window_->height(), scene, ui);
+    // One box's edges, as the physics overlay lists them, straight in front of the camera.
+    scene.debugLines.push_back({{-1, 1, 0}, {1, 1, 0}, {1, 0, 1, 1}});
+    window_->Draw(scene, ui);
+    const int plainCalls = window_->stats().drawCalls;
+    const engine::Rect panel{8, 8, 330, 112};
+    RgbaImage before = window_->ReadScreen();
+    window_->overlayVisible = true;
+    window_->timings.frameMs = 16.7f;
+    window_->Draw(scene, ui);
+    RgbaImage after = window_->ReadScreen();
+    ASSERT_TRUE(WritePng(std::string(HAULIER_BINARY_DIR) + "/window_overlay.png", after));
+    EXPECT_GT(window_->stats().drawCalls, plainCalls);
+    // The panel's text lines add bright pixels where the fuel bar's dark back was.
+    EXPECT_GT(BrightPixels(after, panel, 150), BrightPixels(before, panel, 150) + 200);
+    window_->overlayVisible = false;
+}
+
 TEST_F(WindowSmoke, CubeFacesLookTheWayTheyAreNamed) {
     // A red cube to the +X side and a blue one above: each shows up in the middle of its face only.
     SceneDrawList scene;
