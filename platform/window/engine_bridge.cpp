@@ -286,6 +286,25 @@ void EngineBridge::CollectUi(float seconds, UiDrawList& ui) {
                 float th = static_cast<float>(std::max(1, sprite->texture->height()));
                 im.uv = TopDownUv({sprite->rect.x / tw, sprite->rect.y / th, sprite->rect.width / tw,
                                    sprite->rect.height / th});
+                if (d.image->type == engine::ImageType::Sliced) {
+                    // Border pixels of the sprite at 100 per canvas unit, as the canvas scales them.
+                    const engine::Vector4 b = sprite->border;
+                    float px = d.scaleFactor * 100.0f / std::max(1e-3f, sprite->pixelsPerUnit);
+                    im.slice = b * px;
+                    float sw = std::max(1.0f, sprite->rect.width), sh = std::max(1.0f, sprite->rect.height);
+                    im.sliceUv = {b.x / sw, b.y / sh, b.z / sw, b.w / sh};
+                }
+                if (d.image->preserveAspect && sprite->rect.height > 0 && rect.height > 0) {
+                    // Fit the sprite's shape inside the rect, centred.
+                    float aspect = sprite->rect.width / sprite->rect.height;
+                    if (rect.width / rect.height > aspect) {
+                        float w = rect.height * aspect;
+                        im.rect = {rect.x + (rect.width - w) * 0.5f, rect.y, w, rect.height};
+                    } else {
+                        float h = rect.width / aspect;
+                        im.rect = {rect.x, rect.y + (rect.height - h) * 0.5f, rect.width, h};
+                    }
+                }
             }
             if (d.image->type == engine::ImageType::Filled) {
                 std::vector<engine::Vector2> poly = d.image->FillPolygon();

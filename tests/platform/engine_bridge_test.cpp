@@ -210,6 +210,31 @@ TEST_F(EngineBridgeScene, ModelSceneShowsLitPrimitivesFogCanvasAndFourLanguages)
     EXPECT_GT(static_cast<int>(m[0]) + m[1] + m[2], 30);
 }
 
+TEST_F(EngineBridgeScene, SlicedImagesKeepTheirBorders) {
+    // A 16 px sprite: a 4 px red frame around green. Sliced over 200 x 100 px the frame stays 4 px
+    // wide; stretched, it would be 50 px wide.
+    auto tex = std::make_shared<Texture2D>(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            tex->SetPixel(x, y, (x < 4 || y < 4 || x >= 12 || y >= 12) ? Color::red() : Color::green());
+    tex->filterMode = engine::FilterMode::Point;
+    tex->Apply();
+    GameObject* canvas = ui::CreateCanvas("Canvas");
+    Image* img = ui::CreateImage("Frame", canvas->transform(), {0, 0}, {200, 100});
+    img->sprite = Sprite::Create("frame", tex);
+    img->sprite->border = {4, 4, 4, 4};
+    img->type = ImageType::Sliced;
+    GameObject::Create("Cam")->AddComponent<Camera>();
+    RgbaImage shot = Frame();
+    const float cx = static_cast<float>(shot.width) / 2, cy = static_cast<float>(shot.height) / 2;
+    const float left = cx - 100, top = cy - 50;
+    EXPECT_GT(At(shot, left + 2, cy)[0], 200);   // inside the frame's left edge
+    EXPECT_GT(At(shot, left + 10, cy)[1], 200);  // already the green middle
+    EXPECT_LT(At(shot, left + 10, cy)[0], 60);
+    EXPECT_GT(At(shot, cx, top + 2)[0], 200);  // the top edge
+    EXPECT_GT(At(shot, cx, top + 10)[1], 200);
+}
+
 TEST_F(EngineBridgeScene, CameraRenderFillsItsTextureOnDemandAndTexturesAreReleased) {
     Primitive(PrimitiveType::Cube, {0, 0, 5}, {1, 0, 0, 1}, {3, 3, 1})
         ->GetComponent<MeshRenderer>()
