@@ -388,7 +388,7 @@ void Engine::LoadSceneImmediate(int buildIndex) {
 }
 
 void Engine::PerformSceneLoad(int index) {
-    for (auto& m : modules_) m.module->OnSceneUnloading(activeScene_);
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnSceneUnloading(activeScene_);
     if (save_) save_->Flush();
     std::vector<GameObject*> roots;
     for (auto& go : objects_) {
@@ -409,7 +409,7 @@ void Engine::PerformSceneLoad(int index) {
         if (builder) builder();
     }
     ++sceneLoadCount_;
-    for (auto& m : modules_) m.module->OnSceneLoaded(index);
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnSceneLoaded(index);
 }
 
 void Engine::AdvanceAsyncLoads() {
@@ -436,7 +436,7 @@ void Engine::Tick(float realDeltaSeconds) {
     Input::state().BeginFrame();
     if (pendingAsync_ && pendingAsync_->progress < 0.9f)
         pendingAsync_->progress = std::min(0.9f, pendingAsync_->progress + 0.3f);
-    for (auto& m : modules_) m.module->OnFrameBegin();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnFrameBegin();
 
     RunPendingStarts();
     accumulator_ += deltaTime_;
@@ -446,12 +446,12 @@ void Engine::Tick(float realDeltaSeconds) {
         fixedTime_ += fixedDeltaTime_;
         inFixedStep_ = true;
         RunPhase(fixedUpdate_, detail::kFixedUpdate, &Behaviour::FixedUpdate);
-        for (auto& m : modules_) m.module->OnFixedStep(fixedDeltaTime_);
+        for (size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnFixedStep(fixedDeltaTime_);
         inFixedStep_ = false;
         RunPendingStarts();
     }
 
-    for (auto& m : modules_) m.module->OnPreUpdate();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnPreUpdate();
     RunPendingStarts();
     RunPhase(update_, detail::kUpdate, &Behaviour::Update);
     RunTimers();
@@ -459,7 +459,7 @@ void Engine::Tick(float realDeltaSeconds) {
     RunPendingStarts();
     RunPhase(lateUpdate_, detail::kLateUpdate, &Behaviour::LateUpdate);
     RunPhase(onGUI_, detail::kOnGUI, &Behaviour::OnGUI);
-    for (auto& m : modules_) m.module->OnRender();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnRender();
 
     ProcessDestroys();
     if (pendingScene_ >= 0) {
@@ -468,7 +468,7 @@ void Engine::Tick(float realDeltaSeconds) {
         PerformSceneLoad(index);
     }
     AdvanceAsyncLoads();
-    for (auto& m : modules_) m.module->OnFrameEnd();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnFrameEnd();
 
     if (save_ && unscaledTime_ - lastFlush_ >= 1.0) {
         lastFlush_ = unscaledTime_;

@@ -30,7 +30,8 @@ namespace engine {
 class SaveDatabase;
 
 // Something the engine drives each frame that is not a component: physics, the UI event system, the
-// renderer, the audio mixer. Modules are called in the order they were added.
+// renderer, the audio mixer. Modules are called in the order they were added. A module may be added
+// from inside another module's call (physics creates itself on first use); it is called from then on.
 class EngineModule {
 public:
     virtual ~EngineModule() = default;

@@ -107,9 +107,15 @@ namespace detail {
 enum CallbackBits : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kOnGUI = 8 };
 
 // A class overrides a callback when &T::F is no longer Behaviour's own. An override declared private
-// can't be inspected; it is then assumed to be there (costs one empty call a frame, nothing worse).
-#define HAULIER_OVERRIDES(F) \
-    (!requires { &T::F; } || !std::is_same_v<decltype(&T::F), void (Behaviour::*)()>)
+// or protected can't be inspected; it is then assumed to be there (costs one empty call a frame,
+// nothing worse). The type test sits in a discarded branch: naming an inaccessible &T::F outside the
+// requires-expression would not compile.
+#define HAULIER_MARK_OVERRIDE(F, BIT)                                                \
+    if constexpr (!requires { &T::F; }) {                                            \
+        m |= BIT;                                                                    \
+    } else if constexpr (!std::is_same_v<decltype(&T::F), void (Behaviour::*)()>) {  \
+        m |= BIT;                                                                    \
+    }
 
 template <typename T>
 constexpr uint8_t CallbacksOf() {
@@ -117,14 +123,14 @@ constexpr uint8_t CallbacksOf() {
         return 0;
     } else {
         uint8_t m = 0;
-        if constexpr (HAULIER_OVERRIDES(FixedUpdate)) m |= kFixedUpdate;
-        if constexpr (HAULIER_OVERRIDES(Update)) m |= kUpdate;
-        if constexpr (HAULIER_OVERRIDES(LateUpdate)) m |= kLateUpdate;
-        if constexpr (HAULIER_OVERRIDES(OnGUI)) m |= kOnGUI;
+        HAULIER_MARK_OVERRIDE(FixedUpdate, kFixedUpdate)
+        HAULIER_MARK_OVERRIDE(Update, kUpdate)
+        HAULIER_MARK_OVERRIDE(LateUpdate, kLateUpdate)
+        HAULIER_MARK_OVERRIDE(OnGUI, kOnGUI)
         return m;
     }
 }
-#undef HAULIER_OVERRIDES
+#undef HAULIER_MARK_OVERRIDE
 
 template <typename T>
 constexpr int ExecutionOrderOf() {

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/media_modules.h"
 #include "engine/ui/ui_demo.h"
+#include "engine/vehicle/physics_scenes.h"
 #include "game/scenes/clock_scene.h"
 #include "game/scenes/startup_scenes.h"
 
@@ -20,6 +21,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(kHighwayLoadingScene, "Loading (highway)", BuildHighwayLoadingScene);
     engine.RegisterScene(kMapLoadingScene, "Loading (destination)", BuildMapLoadingScene);
     // Engine demos, reached with --scene.
+    engine.RegisterScene(kPhysicsDemoScene, "Demo: truck and trailer", engine::BuildPhysicsDemoScene);
     engine.RegisterScene(kUiDemoScene, "Demo: UI", engine::BuildUiDemoScene);
 }
 

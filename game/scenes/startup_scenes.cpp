@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
+#include "game/core/controller_type_dropdown.h"
 #include "game/core/event_manager.h"
 #include "game/core/language_manager.h"
 #include "game/core/loading_screen.h"
@@ -158,6 +159,13 @@ void BuildMainMenuScene() {
     autoGraphics->myToggle = visuals;
     visuals->onValueChanged.AddListener(autoGraphics, [autoGraphics](bool) { autoGraphics->ChangeSettings(); });
     GameObject::Create("VisualEffects")->AddComponent<VisualEffectsManager>();
+    row("ControllerLabel", kTextTouchController, -460);
+    Dropdown* controller = ui::Dropdown(p, "ControllerTypeDropdown", {{0.0f, 1.0f}, {520, -460}, {300, 50}});
+    controller->options.resize(4);
+    auto* controllerType = controller->gameObject()->AddComponent<ControllerTypeDropdown>();
+    controllerType->useless = ControllerTypeDropdown::MobileControllers;
+    controllerType->mobiledropDown = controller;
+    controller->onValueChanged.AddListener(controllerType, [controllerType](int v) { controllerType->SetMobileController(v); });
     ui::Button(p, "CloseSettingsButton", {{0.5f, 0.0f}, {0, 60}, {240, 60}}, kTextClose, settings,
                [settings] { settings->CloseSettingsPanel(); });
     panel->SetActive(false);

@@ -48,6 +48,7 @@ enum TextId : int {
     kTextAboutBody = 31,
     kTextComingSoon = 32,
     kTextMainMenu = 33,
+    kTextTouchController = 38,
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
+#include "engine/vehicle/vehicle_controls.h"
+#include "game/core/controller_type_dropdown.h"
 #include "game/core/language_manager.h"
 #include "game/core/settings_manager.h"
 #include "headless_engine.h"
@@ -193,4 +195,29 @@ TEST_F(HeadlessEngine, SensitivityAndTheVisualToggleAreRestoredFromTheSave) {
     EXPECT_FLOAT_EQ(slider->value(), 0.65f);
     EXPECT_TRUE(toggle->isOn());
     EXPECT_EQ(SaveStore::GetInt("VisualGraphicsToggle"), 1);
+}
+
+TEST_F(HeadlessEngine, TheControllerDropdownShowsAndSwitchesTheVehicleControls) {
+    auto* table = GameObject::Create("languages")->AddComponent<LanguageManager>();
+    table->texts.resize(189);
+    for (int i = 185; i <= 188; ++i) table->texts[static_cast<size_t>(i)] = StringsPack{{"tr", "en" + std::to_string(i), "ar", "hi"}};
+    SaveStore::SetInt("Language", 1);
+    VehicleControls::SetMobileController(2);
+    Dropdown* d = nullptr;
+    {
+        Engine::BuildScope scope(engine);
+        GameObject* go = GameObject::Create("controller");
+        d = go->AddComponent<Dropdown>();
+        auto* c = go->AddComponent<ControllerTypeDropdown>();
+        c->useless = ControllerTypeDropdown::MobileControllers;
+        c->mobiledropDown = d;
+    }
+    ASSERT_EQ(d->options.size(), 4u);
+    EXPECT_EQ(d->options[3].text, "en188");
+    EXPECT_EQ(d->value(), 2);
+    d->SetValueWithoutNotify(3);
+    d->GetComponent<ControllerTypeDropdown>()->SetMobileController(0);  // the argument is not the choice
+    EXPECT_EQ(VehicleControls::mobileController(), MobileControllerType::Joystick);
+    EXPECT_FALSE(VehicleControls::SetMobileController(4));
+    VehicleControls::SetMobileController(0);
 }

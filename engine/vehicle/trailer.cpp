@@ -1,0 +1,47 @@
+#include "engine/vehicle/trailer.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/vehicle/vehicle_controller.h"
+
+namespace engine {
+
+void Trailer::Awake() {
+    if (wheels.empty()) {
+        for (WheelCollider* w : GetComponentsInChildren<WheelCollider>(true)) wheels.emplace_back(w);
+    }
+    if (landingGear) landingGear->SetActive(!attached());
+}
+
+VehicleController* Trailer::towedBy() const {
+    return towedBy_.get();
+}
+
+Rigidbody* Trailer::body() const {
+    return GetComponent<Rigidbody>();
+}
+
+void Trailer::SetTowedBy(VehicleController* tractor) {
+    towedBy_ = tractor;
+    if (landingGear) landingGear->SetActive(tractor == nullptr);
+}
+
+void Trailer::FixedUpdate() {
+    VehicleController* tractor = towedBy();
+    float torque = parkingBrakeTorque;
+    if (tractor != nullptr) {
+        torque = std::max(tractor->brake() * brakeTorque, rollingResistance);
+        if (tractor->handbrake()) torque = std::max(torque, parkingBrakeTorque);
+    }
+    for (const Ref<WheelCollider>& w : wheels) {
+        if (!w) continue;
+        w->motorTorque = 0.0f;
+        w->brakeTorque = torque;
+        w->steerAngle = 0.0f;
+    }
+}
+
+}  // namespace engine

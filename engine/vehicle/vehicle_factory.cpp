@@ -1,0 +1,213 @@
+#include "engine/vehicle/vehicle_factory.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/vehicle/trailer.h"
+#include "engine/vehicle/vehicle_paint.h"
+
+namespace engine {
+
+// Tuning notes. Springs are set so each wheel sags about a third of its rest travel under the static
+// load; dampers at about 40 % of critical for the sprung mass on that wheel. Engines and gears give
+// roughly 0-100 km/h in 8 s for the pickup and a laden truck that still pulls away on a 10 % grade in
+// first gear. Brakes stop within the tyres' grip from any speed.
+
+VehicleBlueprint VehicleBlueprint::Pickup() {
+    VehicleBlueprint s;
+    s.name = "Pickup";
+    s.mass = 1800.0f;
+    s.body = {{{0.0f, 0.95f, 0.0f}, {1.9f, 0.7f, 5.2f}},    // chassis and bed
+              {{0.0f, 1.65f, 0.6f}, {1.8f, 0.75f, 2.0f}}};  // cab
+    s.centerOfMass = {0.0f, 0.55f, 0.1f};
+    s.wheelRadius = 0.4f;
+    s.track = 1.65f;
+    s.axles = {{1.6f, true, false, false}, {-1.6f, false, true, true}};
+    s.suspensionDistance = 0.35f;
+    s.spring = {65000.0f, 5000.0f, 0.5f};
+    s.frictionSlip = 1.1f;
+    s.rollInfluence = 0.25f;
+    s.tuning = VehicleTuning{};
+    s.paint = Color(0.75f, 0.1f, 0.1f);
+    return s;
+}
+
+VehicleBlueprint VehicleBlueprint::Truck() {
+    VehicleBlueprint s;
+    s.name = "Truck";
+    s.mass = 8000.0f;
+    s.body = {{{0.0f, 1.15f, 0.0f}, {2.4f, 0.6f, 6.6f}},  // frame
+              {{0.0f, 2.4f, 2.1f}, {2.5f, 2.2f, 2.2f}}};  // cab over the front axle
+    s.centerOfMass = {0.0f, 1.0f, 0.4f};
+    s.wheelRadius = 0.52f;
+    s.track = 2.0f;
+    s.axles = {{2.3f, true, false, false}, {-1.4f, false, true, true}, {-2.7f, false, true, true}};
+    s.suspensionDistance = 0.3f;
+    s.spring = {220000.0f, 14000.0f, 0.5f};
+    s.frictionSlip = 1.5f;
+    s.rollInfluence = 0.05f;
+    VehicleTuning& t = s.tuning;
+    t.maxEngineTorque = 1500.0f;
+    t.idleRpm = 600.0f;
+    t.peakTorqueRpm = 1300.0f;
+    t.maxRpm = 2500.0f;
+    t.gearRatios = {6.5f, 4.3f, 2.9f, 2.0f, 1.4f, 1.0f};
+    t.reverseRatio = 6.0f;
+    t.finalDrive = 3.5f;
+    t.shiftUpRpm = 2100.0f;
+    t.shiftDownRpm = 1100.0f;
+    t.shiftSeconds = 0.35f;
+    t.maxSpeed = 90.0f;
+    t.maxReverseSpeed = 15.0f;
+    t.brakeTorque = 4000.0f;
+    t.handbrakeTorque = 15000.0f;
+    t.rollingResistance = 120.0f;
+    t.maxSteerAngle = 32.0f;
+    t.highSpeedSteerAngle = 6.0f;
+    t.steerSpeed = 80.0f;
+    t.drive = DriveWheels::Rear;
+    s.canTow = true;
+    s.hitchPoint = {0.0f, 1.6f, -2.0f};  // the fifth wheel, between the rear axles
+    s.paint = Color(0.1f, 0.3f, 0.75f);
+    return s;
+}
+
+TrailerBlueprint TrailerBlueprint::Default() {
+    TrailerBlueprint s;
+    s.body = {{{0.0f, 2.9f, 0.0f}, {2.5f, 2.5f, 11.0f}}};  // box body on a floor 1.65 m up
+    s.mass = 6000.0f;
+    s.centerOfMass = {0.0f, 2.2f, 0.0f};
+    s.kingpin = {0.0f, 1.6f, 4.3f};
+    s.landingGear = {{0.0f, 0.9f, 2.6f}, {2.0f, 1.3f, 0.3f}};  // 0.25 m clear of the road while coupled
+    s.wheelRadius = 0.5f;
+    s.track = 2.0f;
+    s.axles = {-3.4f, -4.7f};
+    s.suspensionDistance = 0.3f;
+    s.spring = {160000.0f, 10000.0f, 0.5f};
+    s.frictionSlip = 1.5f;
+    s.rollInfluence = 0.05f;
+    return s;
+}
+
+namespace {
+
+void AddBoxes(GameObject& root, const std::vector<BodyBox>& boxes) {
+    for (const BodyBox& b : boxes) {
+        auto* box = root.AddComponent<BoxCollider>();
+        box->SetCenter(b.center);
+        box->SetSize(b.size);
+    }
+}
+
+WheelCollider* AddWheel(GameObject& root, const std::string& name, const Vector3& center, float radius,
+                        float suspension, const JointSpring& spring, float grip, float roll) {
+    GameObject* w = GameObject::Create(name, root.transform());
+    const float rest = suspension * (1.0f - spring.targetPosition);
+    // The suspension's top sits so the wheel centre hangs at `center` with the spring at rest.
+    w->transform()->SetLocalPosition(center + Vector3(0.0f, rest, 0.0f));
+    auto* wc = w->AddComponent<WheelCollider>();
+    wc->radius = radius;
+    wc->suspensionDistance = suspension;
+    wc->suspensionSpring = spring;
+    wc->frictionSlip = grip;
+    wc->rollInfluence = roll;
+    return wc;
+}
+
+}  // namespace
+
+GameObject* SpawnVehicle(const VehicleBlueprint& blueprint, const Vector3& position,
+                         const Quaternion& rotation, const std::string& vehicleKey) {
+    const VehicleBlueprint s = blueprint;  // the prefab runs later, inside Instantiate
+    return Instantiate(
+        [s, vehicleKey](GameObject& root) {
+            AddBoxes(root, s.body);
+            auto* rb = root.AddComponent<Rigidbody>();
+            rb->SetMass(s.mass);
+            rb->SetCenterOfMass(s.centerOfMass);
+            rb->SetAngularDrag(0.5f);
+            auto* vc = root.AddComponent<VehicleController>();
+            vc->tuning = s.tuning;
+            vc->hitchPoint = s.hitchPoint;
+            int n = 0;
+            for (const AxleLayout& a : s.axles) {
+                for (float side : {-1.0f, 1.0f}) {
+                    const Vector3 c(side * 0.5f * s.track, s.wheelRadius, a.z);
+                    WheelCollider* wc =
+                        AddWheel(root, "Wheel" + std::to_string(n++), c, s.wheelRadius, s.suspensionDistance,
+                                 s.spring, s.frictionSlip, s.rollInfluence);
+                    VehicleController::Wheel w;
+                    w.collider = wc;
+                    w.steer = a.steer;
+                    w.drive = a.drive;
+                    w.handbrake = a.handbrake;
+                    vc->wheels.push_back(w);
+                }
+            }
+            auto* paint = root.AddComponent<VehiclePaint>();
+            paint->defaultColor = s.paint;
+            if (!vehicleKey.empty()) paint->SetVehicleKey(vehicleKey);
+        },
+        position, rotation, nullptr, s.name);
+}
+
+GameObject* SpawnTrailer(const TrailerBlueprint& blueprint, const Vector3& position,
+                         const Quaternion& rotation) {
+    const TrailerBlueprint s = blueprint;
+    return Instantiate(
+        [s](GameObject& root) {
+            AddBoxes(root, s.body);
+            auto* rb = root.AddComponent<Rigidbody>();
+            rb->SetMass(s.mass);
+            rb->SetCenterOfMass(s.centerOfMass);
+            rb->SetAngularDrag(0.5f);
+            GameObject* legs = GameObject::Create("LandingGear", root.transform());
+            legs->transform()->SetLocalPosition(s.landingGear.center);
+            legs->AddComponent<BoxCollider>()->SetSize(s.landingGear.size);
+            auto* trailer = root.AddComponent<Trailer>();
+            trailer->kingpin = s.kingpin;
+            trailer->landingGear = legs;
+            int n = 0;
+            for (float z : s.axles) {
+                for (float side : {-1.0f, 1.0f}) {
+                    const Vector3 c(side * 0.5f * s.track, s.wheelRadius, z);
+                    trailer->wheels.emplace_back(AddWheel(root, "Wheel" + std::to_string(n++), c,
+                                                          s.wheelRadius, s.suspensionDistance, s.spring,
+                                                          s.frictionSlip, s.rollInfluence));
+                }
+            }
+        },
+        position, rotation, nullptr, s.name);
+}
+
+GameObject* SpawnGround(float size, float top) {
+    GameObject* g = GameObject::Create("Ground");
+    g->transform()->SetPosition(Vector3(0.0f, top - 0.5f, 0.0f));
+    g->AddComponent<BoxCollider>()->SetSize(Vector3(size, 1.0f, size));
+    return g;
+}
+
+GameObject* SpawnRamp(const Vector3& start, float degrees, float length, float width) {
+    GameObject* root = GameObject::Create("Ramp");
+    root->transform()->SetPosition(start);
+    const float a = degrees * Mathf::Deg2Rad;
+    const float thickness = 0.5f;
+    // The slab's top face runs from `start` up along the slope.
+    GameObject* slope = GameObject::Create("Slope", root->transform());
+    slope->transform()->SetLocalRotation(quat::Euler(-degrees, 0, 0));
+    slope->transform()->SetLocalPosition(
+        Vector3(0.0f, 0.5f * length * std::sin(a) - 0.5f * thickness * std::cos(a),
+                0.5f * length * std::cos(a) + 0.5f * thickness * std::sin(a)));
+    slope->AddComponent<BoxCollider>()->SetSize(Vector3(width, thickness, length));
+    const float topY = length * std::sin(a);
+    const float deck = 30.0f;
+    GameObject* top = GameObject::Create("Deck", root->transform());
+    top->transform()->SetLocalPosition(
+        Vector3(0.0f, topY - 0.5f * thickness, length * std::cos(a) + 0.5f * deck));
+    top->AddComponent<BoxCollider>()->SetSize(Vector3(width, thickness, deck));
+    return root;
+}
+
+}  // namespace engine
