@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -233,6 +234,31 @@ TEST_F(EngineBridgeScene, SlicedImagesKeepTheirBorders) {
     EXPECT_LT(At(shot, left + 10, cy)[0], 60);
     EXPECT_GT(At(shot, cx, top + 2)[0], 200);  // the top edge
     EXPECT_GT(At(shot, cx, top + 10)[1], 200);
+}
+
+TEST_F(EngineBridgeScene, OverlayListsThePhysicsShapesAsLines) {
+    GameObject::Create("Cam")->AddComponent<Camera>();
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform()->SetPosition({0, 0, 5});
+    crate->AddComponent<BoxCollider>()->SetSize({2, 1, 1});
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition({2, 0, 5});
+    ball->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    Frame();
+    EXPECT_TRUE(scene_.debugLines.empty());  // only while the overlay is on
+    window_->overlayVisible = true;
+    Frame();
+    // A box has 12 edges; a sphere is drawn as three circles.
+    ASSERT_GT(scene_.debugLines.size(), 12u);
+    float minX = 1e9f, maxX = -1e9f;
+    for (const DebugLine& l : scene_.debugLines)
+        if (l.from.x < 1.5f && l.to.x < 1.5f) {
+            minX = std::min({minX, l.from.x, l.to.x});
+            maxX = std::max({maxX, l.from.x, l.to.x});
+        }
+    EXPECT_NEAR(minX, -1.0f, 1e-4);
+    EXPECT_NEAR(maxX, 1.0f, 1e-4);
+    window_->overlayVisible = false;
 }
 
 TEST_F(EngineBridgeScene, CameraRenderFillsItsTextureOnDemandAndTexturesAreReleased) {
