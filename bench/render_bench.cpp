@@ -1,12 +1,15 @@
 // Frame time of the window backend under load: 2,000 primitives, 8 point/spot lights and a canvas
 // covering the screen at 1280x720, drawn and presented each iteration and waited for (glFinish), so
-// the time includes the software rasteriser's work under Mesa. Counters: fps, and cpu_ms, the main
-// thread's time spent building and issuing the frame's GL calls. Skips without a display.
+// the time includes the software rasteriser's work under Mesa. Counters: fps; cpu_ms, the main
+// thread's CPU time building and issuing the frame's GL calls (llvmpipe's vertex work included, its
+// rasteriser threads not); draw_ms, the wall time of those calls, waits for the rasteriser included.
+// Skips without a display.
 #ifdef HAULIER_HAS_WINDOW
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 
 #include "platform/window/demo_scene.h"
@@ -57,19 +60,28 @@ void BM_RenderFrame2000Primitives8Lights(benchmark::State& state) {
     platform::SceneDrawList scene;
     platform::UiDrawList ui;
     demo.Build(window->textures(), 0, window->width(), window->height(), scene, ui);
-    // Just the crowd and the benchmark's lights, plus the demo's sun and ground.
+    // Just the crowd and the benchmark's lights, plus the demo's sun and ground, seen by the one main
+    // camera (the demo's minimap camera would draw the crowd a second time).
+    scene.cameras.resize(1);
     scene.meshes.resize(1);
     scene.lights.resize(1);
     platform::DemoScene::AddCrowd(scene, 2000, 8);
     FillCanvas(ui, window->width(), window->height());
     using Clock = std::chrono::steady_clock;
-    double cpuSeconds = 0;
+    auto threadCpu = [] {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+    };
+    double cpuSeconds = 0, drawSeconds = 0;
     int64_t frames = 0;
     int drawCalls = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
+        double c0 = threadCpu();
         window->Draw(scene, ui);
-        cpuSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        cpuSeconds += threadCpu() - c0;
+        drawSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
         window->Present();
         glFinish();
         drawCalls = window->stats().drawCalls;
@@ -77,6 +89,7 @@ void BM_RenderFrame2000Primitives8Lights(benchmark::State& state) {
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["cpu_ms"] = frames > 0 ? 1000.0 * cpuSeconds / static_cast<double>(frames) : 0;
+    state.counters["draw_ms"] = frames > 0 ? 1000.0 * drawSeconds / static_cast<double>(frames) : 0;
     state.counters["draw_calls"] = drawCalls;
     state.counters["meshes"] = static_cast<double>(scene.meshes.size());
 }

@@ -118,6 +118,10 @@ struct UiImage {
     // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial360: 0 bottom, 1 right, 2 top, 3 left.
     int fillOrigin = 0;
     bool clockwise = true;  // radial fills
+    // Nine-slice: screen pixels at the left, bottom, right and top edges that keep their size while
+    // the middle stretches, and the matching fractions of the uv rect. All zero: one stretched quad.
+    engine::Vector4 slice{0.0f};
+    engine::Vector4 sliceUv{0.0f};
     // When not empty, drawn instead of the rect (and of any fill): a convex polygon as a triangle fan
     // from its first point, in fractions of the rect ((0, 0) its top-left corner). The UI model's
     // filled images hand theirs over this way.

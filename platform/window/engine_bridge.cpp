@@ -179,7 +179,7 @@ bool EngineBridge::MeshOf(const std::shared_ptr<const engine::Mesh>& mesh, MeshD
     return c.handle != 0;
 }
 
-CameraView EngineBridge::ViewOf(const engine::Camera& cam) {
+CameraView EngineBridge::ViewOf(const engine::Camera& cam, bool withTarget) {
     CameraView v;
     v.position = cam.transform()->position();
     v.rotation = cam.transform()->rotation();
@@ -206,7 +206,7 @@ CameraView EngineBridge::ViewOf(const engine::Camera& cam) {
             v.clear = ClearMode::Nothing;
             break;
     }
-    if (cam.targetTexture) v.target = TextureOf(cam.targetTexture);
+    if (withTarget && cam.targetTexture) v.target = TextureOf(cam.targetTexture);
     return v;
 }
 
@@ -286,6 +286,25 @@ void EngineBridge::CollectUi(float seconds, UiDrawList& ui) {
                 float th = static_cast<float>(std::max(1, sprite->texture->height()));
                 im.uv = TopDownUv({sprite->rect.x / tw, sprite->rect.y / th, sprite->rect.width / tw,
                                    sprite->rect.height / th});
+                if (d.image->type == engine::ImageType::Sliced) {
+                    // Border pixels of the sprite at 100 per canvas unit, as the canvas scales them.
+                    const engine::Vector4 b = sprite->border;
+                    float px = d.scaleFactor * 100.0f / std::max(1e-3f, sprite->pixelsPerUnit);
+                    im.slice = b * px;
+                    float sw = std::max(1.0f, sprite->rect.width), sh = std::max(1.0f, sprite->rect.height);
+                    im.sliceUv = {b.x / sw, b.y / sh, b.z / sw, b.w / sh};
+                }
+                if (d.image->preserveAspect && sprite->rect.height > 0 && rect.height > 0) {
+                    // Fit the sprite's shape inside the rect, centred.
+                    float aspect = sprite->rect.width / sprite->rect.height;
+                    if (rect.width / rect.height > aspect) {
+                        float w = rect.height * aspect;
+                        im.rect = {rect.x + (rect.width - w) * 0.5f, rect.y, w, rect.height};
+                    } else {
+                        float h = rect.width / aspect;
+                        im.rect = {rect.x, rect.y + (rect.height - h) * 0.5f, rect.width, h};
+                    }
+                }
             }
             if (d.image->type == engine::ImageType::Filled) {
                 std::vector<engine::Vector2> poly = d.image->FillPolygon();
@@ -445,8 +464,7 @@ bool EngineBridge::RenderToTexture(const engine::Camera& camera, engine::RenderT
     if (target.width() <= 0 || target.height() <= 0) return false;
     SceneDrawList scene;
     CollectScene(scene);
-    CameraView view = ViewOf(camera);
-    view.target = 0;
+    CameraView view = ViewOf(camera, false);
     TextureStore& store = window_.textures();
     TextureId rt = store.CreateRenderTexture(target.width(), target.height());
     if (rt == 0) return false;

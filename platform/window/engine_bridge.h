@@ -1,11 +1,11 @@
 #pragma once
 // EngineBridge: the thin adapter between the engine's model and the window backend. Once a frame
-// (after the engine's tick, when the frame's objects and UI layout are settled) it reads every enabled camera, mesh renderer and light, the render
-// settings (fog, sky, ambient), the UI draw list of the canvases and the immediate-mode labels, and
-// the physics shapes into the backend's draw lists; it uploads engine textures and meshes when their
-// version changes and lets them go when the engine drops them. It is also the engine's RenderDevice
-// (a camera rendered into a render texture or a cube map on demand, pixels read back) and keeps
-// Screen's size in step with the window.
+// (after the engine's tick, when the frame's objects and UI layout are settled) it reads every enabled
+// camera, mesh renderer and light, the render settings (fog, sky, ambient), the UI draw list of the canvases
+// and the immediate-mode labels, and the physics shapes into the backend's draw lists; it uploads engine
+// textures and meshes when their version changes and lets them go when the engine drops them. It is also the
+// engine's RenderDevice (a camera rendered into a render texture or a cube map on demand, pixels read back)
+// and keeps Screen's size in step with the window.
 //
 // The runner draws the demo scene instead for a frame with no camera and no UI at all.
 #include <memory>
@@ -58,7 +58,8 @@ private:
 
     TextureId TextureOf(const std::shared_ptr<const engine::Texture>& texture);
     bool MeshOf(const std::shared_ptr<const engine::Mesh>& mesh, MeshDraw& draw);
-    CameraView ViewOf(const engine::Camera& camera);
+    // `withTarget`: resolve the camera's target texture to a render texture of ours.
+    CameraView ViewOf(const engine::Camera& camera, bool withTarget = true);
     void CollectScene(SceneDrawList& scene);
     void CollectUi(float seconds, UiDrawList& ui);
     void CollectPhysicsShapes(SceneDrawList& scene);

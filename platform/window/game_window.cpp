@@ -173,7 +173,7 @@ void GameWindow::DrawOverlay(const SceneDrawList& scene) {
     line(14, Format("frame %.2f ms  (%.0f fps)", timings.frameMs, fps));
     line(36, Format("tick %.2f ms   render cpu %.2f ms", timings.tickMs, timings.renderMs));
     line(58, Format("draw calls %.0f   cameras %.0f", before.drawCalls, before.camerasDrawn));
-    line(80, Format("meshes %.0f drawn, %.0f culled   shapes %.0f", before.meshesDrawn, before.meshesCulled,
+    line(80, Format("meshes %.0f drawn, %.0f culled   lines %.0f", before.meshesDrawn, before.meshesCulled,
                     static_cast<double>(scene.debugLines.size())));
     ui_->Render(overlay, width_, height_, stats_);
 }

@@ -1,6 +1,6 @@
 # The SDL2 + OpenGL 3.3 window backend: renderer, UI drawing, shaped text, audio device, input.
 # Only this directory (and platform/ generally) may include SDL, GL, FreeType, HarfBuzz or FriBiDi.
-pkg_check_modules(HAULIER_WINDOW_DEPS REQUIRED IMPORTED_TARGET sdl2 epoxy harfbuzz fribidi freetype2 libpng)
+pkg_check_modules(HAULIER_WINDOW_DEPS REQUIRED IMPORTED_TARGET GLOBAL sdl2 epoxy harfbuzz fribidi freetype2 libpng)
 
 file(GLOB window_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 add_library(platform_window STATIC ${window_sources})

@@ -35,6 +35,7 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 flat out float vUnlit;
+flat out int vLightMask;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPos, 1.0);
@@ -43,6 +44,7 @@ void main() {
     vUv = aUv * iParams.xy;
     vColor = iColor;
     vUnlit = iParams.z;
+    vLightMask = int(iParams.w + 0.5);
     gl_Position = uViewProj * world;
 }
 )";
@@ -53,6 +55,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 flat in float vUnlit;
+flat in int vLightMask;
 out vec4 fragColor;
 uniform sampler2D uTex;
 uniform vec3 uCameraPos;
@@ -77,11 +80,15 @@ void main() {
     vec3 light = uAmbient + uSunColor * max(dot(n, sunL), 0.0);
     vec3 specular = uSunColor * spec;
     for (int i = 0; i < uLightCount; ++i) {
+        if (((vLightMask >> i) & 1) == 0) continue;
         vec3 L = uLightPos[i].xyz - vWorld;
-        float d = length(L);
-        L /= max(d, 1e-4);
+        float d2 = dot(L, L);
         float r = max(uLightPos[i].w, 1e-3);
-        float att = clamp(1.0 - (d * d) / (r * r), 0.0, 1.0);
+        // Most pixels are out of reach of most lamps: skip them before the square root.
+        if (d2 >= r * r) continue;
+        float d = sqrt(d2);
+        L /= max(d, 1e-4);
+        float att = 1.0 - d2 / (r * r);
         att *= att;
         if (uLightColor[i].w > 0.5) {
             float c = dot(-L, uLightSpot[i].xyz);
@@ -403,7 +410,7 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
             camera.orthographic ? radius * pixelScale : radius * pixelScale / std::max(distance, 0.01f);
         // Only the built-in shapes have a coarse version.
         uint8_t detail = d.customMesh == 0 && pixels < 24.0f ? 1 : 0;
-        visible_.push_back({i, static_cast<uint32_t>(slot + detail), distance});
+        visible_.push_back({i, static_cast<uint32_t>(slot + detail), distance, radius});
         if (d.color.a >= 0.999f) ++opaqueCount;
     }
     // Opaque first, grouped by (mesh, detail, texture) and near to far inside a group so the depth
@@ -420,35 +427,6 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
               });
     std::sort(visible_.begin() + static_cast<long>(opaqueCount), visible_.end(),
               [](const Visible& a, const Visible& b) { return a.distance > b.distance; });
-
-    instances_.resize(visible_.size());
-    for (size_t k = 0; k < visible_.size(); ++k) {
-        const MeshDraw& d = scene.meshes[visible_[k].index];
-        Instance& in = instances_[k];
-        std::memcpy(in.model, glm::value_ptr(d.model), sizeof(in.model));
-        glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(d.model)));
-        for (int c = 0; c < 3; ++c) {
-            in.normal[c * 4 + 0] = n[c][0];
-            in.normal[c * 4 + 1] = n[c][1];
-            in.normal[c * 4 + 2] = n[c][2];
-            in.normal[c * 4 + 3] = 0;
-        }
-        in.color[0] = d.color.r;
-        in.color[1] = d.color.g;
-        in.color[2] = d.color.b;
-        in.color[3] = d.color.a;
-        in.params[0] = d.textureScale.x;
-        in.params[1] = d.textureScale.y;
-        in.params[2] = d.unlit ? 1.0f : 0.0f;
-        in.params[3] = 0;
-    }
-    if (!instances_.empty()) {
-        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), nullptr,
-                     GL_STREAM_DRAW);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
-                        instances_.data());
-    }
 
     // ---- lights ----
     glUseProgram(meshProgram_);
@@ -495,6 +473,44 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
         spot[i * 4 + 2] = d.z;
         spot[i * 4 + 3] = std::cos(glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f));
     }
+    instances_.resize(visible_.size());
+    for (size_t k = 0; k < visible_.size(); ++k) {
+        const MeshDraw& d = scene.meshes[visible_[k].index];
+        Instance& in = instances_[k];
+        std::memcpy(in.model, glm::value_ptr(d.model), sizeof(in.model));
+        glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(d.model)));
+        for (int c = 0; c < 3; ++c) {
+            in.normal[c * 4 + 0] = nm[c][0];
+            in.normal[c * 4 + 1] = nm[c][1];
+            in.normal[c * 4 + 2] = nm[c][2];
+            in.normal[c * 4 + 3] = 0;
+        }
+        in.color[0] = d.color.r;
+        in.color[1] = d.color.g;
+        in.color[2] = d.color.b;
+        in.color[3] = d.color.a;
+        in.params[0] = d.textureScale.x;
+        in.params[1] = d.textureScale.y;
+        in.params[2] = d.unlit ? 1.0f : 0.0f;
+        // Which of the chosen lamps can reach this object: the fragment shader skips the others, and
+        // every pixel of one object agrees, so the skip costs the rasteriser nothing.
+        int mask = 0;
+        const glm::vec3 center(d.model[3]);
+        for (size_t i = 0; i < n; ++i) {
+            glm::vec3 lp(pos[i * 4 + 0], pos[i * 4 + 1], pos[i * 4 + 2]);
+            float reach = pos[i * 4 + 3] + visible_[k].radius;
+            if (glm::dot(center - lp, center - lp) < reach * reach) mask |= 1 << i;
+        }
+        in.params[3] = static_cast<float>(mask);
+    }
+    if (!instances_.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), nullptr,
+                     GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                        instances_.data());
+    }
+
     glUniform1i(u_.lightCount, static_cast<GLint>(n));
     glUniform4fv(u_.lightPos, kMaxPointLights, pos);
     glUniform4fv(u_.lightColor, kMaxPointLights, col);

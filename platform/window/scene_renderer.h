@@ -63,7 +63,7 @@ private:
         float model[16];
         float normal[12];  // inverse-transpose 3x3, as three vec4 columns
         float color[4];
-        float params[4];  // texture scale x, y; unlit flag
+        float params[4];  // texture scale x, y; unlit flag; mask of the lamps that reach it
     };
 
     void DrawSky(const SceneDrawList& scene, const CameraView& camera, const engine::Matrix4x4& viewProj,
@@ -84,6 +84,7 @@ private:
         uint32_t index;
         uint32_t slot;  // with the level of detail chosen
         float distance;
+        float radius;  // of the bounding sphere, metres
     };
     std::vector<Visible> visible_;
     TextureStore& textures_;

@@ -141,6 +141,22 @@ void UiRenderer::AddImage(const UiImage& im) {
         return;
     }
     float amount = std::clamp(im.fillAmount, 0.0f, 1.0f);
+    const bool sliced = im.slice.x > 0 || im.slice.y > 0 || im.slice.z > 0 || im.slice.w > 0;
+    if (sliced && (im.fill == FillMethod::None || amount >= 1.0f)) {
+        // Edges keep their size (shrunk together when the rect is smaller than both of them).
+        float kx = std::min(1.0f, r.width / std::max(1e-3f, im.slice.x + im.slice.z));
+        float ky = std::min(1.0f, r.height / std::max(1e-3f, im.slice.y + im.slice.w));
+        const float xs[4] = {r.x, r.x + im.slice.x * kx, r.x + r.width - im.slice.z * kx, r.x + r.width};
+        const float ys[4] = {r.y, r.y + im.slice.w * ky, r.y + r.height - im.slice.y * ky, r.y + r.height};
+        const float us[4] = {u0, lerp(u0, u1, im.sliceUv.x), lerp(u0, u1, 1 - im.sliceUv.z), u1};
+        const float vs[4] = {v0, lerp(v0, v1, im.sliceUv.w), lerp(v0, v1, 1 - im.sliceUv.y), v1};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i)
+                if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+                    Quad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1], im.color,
+                         mode);
+        return;
+    }
     if (im.fill == FillMethod::None || amount >= 1.0f) {
         Quad(r.x, r.y, r.x + r.width, r.y + r.height, u0, v0, u1, v1, im.color, mode);
         return;

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/debug.h"
 #include "engine/save/save_database.h"
 #include "platform/window/audio_device.h"
@@ -13,8 +15,6 @@
 #include "platform/window/device_mixer.h"
 #include "platform/window/engine_bridge.h"
 #include "platform/window/sdl_input.h"
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_system.h"
 
 namespace platform {
 

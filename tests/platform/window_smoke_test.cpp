@@ -10,13 +10,17 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/debug.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/save/save_database.h"
 #include "platform/window/demo_scene.h"
 #include "platform/window/game_window.h"
 #include "platform/window/primitive_meshes.h"
+#include "platform/window/sdl_input.h"
 #include "platform/window/window_runner.h"
 
 namespace platform {
@@ -107,6 +111,28 @@ TEST_F(WindowSmoke, DemoSceneShowsLitPrimitivesUiAndFourLanguages) {
     EXPECT_FALSE(map[0] > 250 && map[1] > 250 && map[2] > 250);
 }
 
+TEST_F(WindowSmoke, DeveloperOverlayShowsTimingsAndShapes) {
+    DemoScene demo;
+    SceneDrawList scene;
+    UiDrawList ui;
+    demo.Build(window_->textures(), 0, window_->width(), window_->height(), scene, ui);
+    // One box's edges, as the physics overlay lists them, straight in front of the camera.
+    scene.debugLines.push_back({{-1, 1, 0}, {1, 1, 0}, {1, 0, 1, 1}});
+    window_->Draw(scene, ui);
+    const int plainCalls = window_->stats().drawCalls;
+    const engine::Rect panel{8, 8, 330, 112};
+    RgbaImage before = window_->ReadScreen();
+    window_->overlayVisible = true;
+    window_->timings.frameMs = 16.7f;
+    window_->Draw(scene, ui);
+    RgbaImage after = window_->ReadScreen();
+    ASSERT_TRUE(WritePng(std::string(HAULIER_BINARY_DIR) + "/window_overlay.png", after));
+    EXPECT_GT(window_->stats().drawCalls, plainCalls);
+    // The panel's text lines add bright pixels where the fuel bar's dark back was.
+    EXPECT_GT(BrightPixels(after, panel, 150), BrightPixels(before, panel, 150) + 200);
+    window_->overlayVisible = false;
+}
+
 TEST_F(WindowSmoke, CubeFacesLookTheWayTheyAreNamed) {
     // A red cube to the +X side and a blue one above: each shows up in the middle of its face only.
     SceneDrawList scene;
@@ -170,23 +196,83 @@ TEST(WindowRunner, ScreenshotRunAndSignalQuitFlushTheSave) {
         EXPECT_EQ(shot.width, 1280);
         EXPECT_EQ(shot.height, 720);
         options.screenshotPath = (dir / "missing-dir" / "shot.png").string();
+        engine::LogCapture log;
         EXPECT_EQ(RunWindowed(engine, options), 2);
+        EXPECT_TRUE(log.Contains("Could not write PNG"));
     }
     {
         engine::Engine engine;
         engine.UseSave(engine::SaveDatabase::Open((dir / "save.db").string()));
         engine.save().SetInt("Money", 1234);
         auto* probe = engine.AddModule(std::make_unique<RunnerProbe>(3));
+        // SDL's dummy output: the device path runs (its thread pulls the mixer) without a sound card.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         WindowOptions options;
         options.hidden = true;
         options.vsync = false;
         EXPECT_EQ(RunWindowed(engine, options), 0);
         EXPECT_EQ(probe->frames, 3);
         EXPECT_FALSE(engine.save().dirty());
+        unsetenv("SDL_AUDIODRIVER");
     }
     auto reopened = engine::SaveDatabase::Open((dir / "save.db").string());
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->GetInt("Money"), 1234);
+}
+
+// SDL events as the game reads them: keys, typed text, the mouse in bottom-left pixels, fingers with
+// small stable ids that switch the game to touch controls.
+TEST_F(WindowSmoke, SdlEventsReachTheEngineInput) {
+    engine::InputState& in = engine::Input::state();
+    in.Reset();
+    SdlInput input(window_->sdlWindow(), false);
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_E;
+    input.Handle(e);
+    e = SDL_Event{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof(e.text.text), "%s", "\u015Fo");
+    input.Handle(e);
+    e = SDL_Event{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 100;
+    e.motion.y = 20;
+    input.Handle(e);
+    in.BeginFrame(1.0f / 60.0f);
+    EXPECT_TRUE(in.GetKeyDown(engine::KeyCode::E));
+    EXPECT_EQ(in.inputString(), "\u015Fo");
+    // 20 points from the top of the window is (height - 20) pixels from its bottom (no HiDPI here).
+    EXPECT_FLOAT_EQ(in.mousePosition().x, 100);
+    EXPECT_FLOAT_EQ(in.mousePosition().y, static_cast<float>(window_->height() - 20));
+    EXPECT_FALSE(in.touchMode());
+
+    e = SDL_Event{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.touchId = 7;
+    e.tfinger.fingerId = 123456789;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.25f;
+    input.Handle(e);
+    e.tfinger.fingerId = 42;
+    input.Handle(e);
+    in.BeginFrame(1.0f / 60.0f);
+    EXPECT_TRUE(in.touchMode());
+    ASSERT_EQ(in.touchCount(), 2);
+    EXPECT_EQ(in.GetTouch(0).fingerId, 0);
+    EXPECT_EQ(in.GetTouch(1).fingerId, 1);
+    EXPECT_FLOAT_EQ(in.GetTouch(0).position.y, static_cast<float>(window_->height()) * 0.75f);
+
+    // Losing focus lets go of every key and finger.
+    e = SDL_Event{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    input.Handle(e);
+    in.BeginFrame(1.0f / 60.0f);
+    in.BeginFrame(1.0f / 60.0f);
+    EXPECT_FALSE(in.GetKey(engine::KeyCode::E));
+    EXPECT_EQ(in.touchCount(), 0);
+    in.Reset();
 }
 
 }  // namespace
