@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 
 namespace engine {
 
@@ -26,9 +27,22 @@ void OrbitCamera::Zoom(float steps) {
     idle_ = 0.0f;
 }
 
+void OrbitCamera::ReadPointer() {
+    // One finger, or the left mouse button, turns the view; the wheel zooms.
+    const InputState& in = Input::state();
+    if (in.touchCount() == 1) {
+        const Touch& touch = in.GetTouch(0);
+        if (touch.phase == TouchPhase::Moved) Drag(touch.deltaPosition);
+    } else if (in.touchCount() == 0 && in.GetMouseButton(0) && in.mouseDelta() != Vector2(0.0f)) {
+        Drag(in.mouseDelta());
+    }
+    if (in.mouseScrollDelta().y != 0.0f) Zoom(in.mouseScrollDelta().y);
+}
+
 void OrbitCamera::LateUpdate() {
     const Transform* t = target.get();
     if (t == nullptr) return;
+    if (readPointer) ReadPointer();
     const float dt = Time::deltaTime();
     idle_ += dt;
     if (idle_ > idleSeconds) yaw += autoTurnSpeed * dt;

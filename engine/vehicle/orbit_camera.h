@@ -1,7 +1,7 @@
 #pragma once
 // OrbitCamera: the showroom camera. It circles its own object around a target at a distance, turned by
-// dragging (the input layer calls Drag with the pointer's movement from the mouse or a touch) and
-// zoomed by Zoom; left alone for a while it turns slowly by itself. Runs in LateUpdate.
+// dragging (a finger, or the mouse with its left button held; or a caller's Drag) and zoomed by the
+// wheel or Zoom; left alone for a while it turns slowly by itself. Runs in LateUpdate.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -26,6 +26,7 @@ public:
     float smoothing = 10.0f;      // how fast the view follows the wanted angles, 1/s
     float idleSeconds = 3.0f;     // without a drag for this long, it turns by itself
     float autoTurnSpeed = 10.0f;  // degrees per second
+    bool readPointer = true;      // off: only Drag and Zoom move it (a screen with its own drag field)
 
     // Pointer movement in pixels since the last call (x right, y up).
     void Drag(const Vector2& pixels);
@@ -40,6 +41,7 @@ protected:
     void LateUpdate() override;
 
 private:
+    void ReadPointer();
     float shownYaw_ = 0.0f;
     float shownPitch_ = 15.0f;
     float shownDistance_ = 6.0f;

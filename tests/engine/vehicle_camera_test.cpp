@@ -1,5 +1,6 @@
 // The cameras move their own object: the chase camera settles behind and above the controlled vehicle
 // (found by itself) and pulls back for a trailer; the orbit camera circles its target under drags.
+#include "engine/input/input.h"
 #include "engine/vehicle/chase_camera.h"
 #include "engine/vehicle/orbit_camera.h"
 #include "vehicle_test_support.h"
@@ -66,6 +67,30 @@ TEST_F(VehicleTest, OrbitCameraCirclesItsTargetUnderDrags) {
     orbit->idleSeconds = 0.5f;
     for (int i = 0; i < 120; ++i) engine.Tick(1.0f / 60.0f);
     EXPECT_GT(orbit->yaw, 95.0f);
+}
+
+TEST_F(VehicleTest, OrbitCameraFollowsTheMouseAndTheWheel) {
+    GameObject* car = GameObject::Create("Car");
+    auto* orbit = GameObject::Create("Showroom Camera")->AddComponent<OrbitCamera>();
+    orbit->target = car->transform();
+    orbit->idleSeconds = 100.0f;
+    Step();
+    InputState& in = Input::state();
+    in.SetMousePosition(Vector2(100, 100));
+    engine.Tick(1.0f / 60.0f);
+    in.AddMouseMotion(Vector2(200, 0));  // moved without the button: no turn
+    engine.Tick(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(orbit->yaw, 0.0f);
+    in.SetMouseButton(0, true);
+    engine.Tick(1.0f / 60.0f);
+    in.AddMouseMotion(Vector2(120, 0));
+    engine.Tick(1.0f / 60.0f);
+    in.AddMouseWheel(Vector2(0, 2));
+    engine.Tick(1.0f / 60.0f);
+    in.SetMouseButton(0, false);
+    engine.Tick(1.0f / 60.0f);
+    EXPECT_NEAR(orbit->yaw, 120.0f * orbit->degreesPerPixel, 1e-3f);
+    EXPECT_NEAR(orbit->distance, 6.0f - 2.0f * orbit->metresPerZoomStep, 1e-3f);
 }
 
 }  // namespace
