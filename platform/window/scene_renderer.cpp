@@ -76,9 +76,9 @@ void main() {
     if (!gl_FrontFacing) n = -n;
     vec3 toEye = normalize(uCameraPos - vWorld);
     vec3 sunL = -uSunDir;
-    float spec = pow(max(dot(n, normalize(sunL + toEye)), 0.0), 32.0) * 0.25 * step(0.0, dot(n, sunL));
+    float highlight = pow(max(dot(n, normalize(sunL + toEye)), 0.0), 32.0) * 0.25 * step(0.0, dot(n, sunL));
     vec3 light = uAmbient + uSunColor * max(dot(n, sunL), 0.0);
-    vec3 specular = uSunColor * spec;
+    vec3 specular = uSunColor * highlight;
     for (int i = 0; i < uLightCount; ++i) {
         if (((vLightMask >> i) & 1) == 0) continue;
         vec3 L = uLightPos[i].xyz - vWorld;
