@@ -18,9 +18,23 @@ std::string Key(const std::string& prefix, const char* field, int i) { return pr
 
 const char* const kRowFields[] = {"SpecialName", "MapName", "CompanyName", "Time", "Profit", "LoadType", "ChildLoadType"};
 
+// A stored row count, bounded: a damaged save holding a count of millions must not stall the game in a
+// loop over rows that were never written (the depot never holds more than a few dozen jobs).
+constexpr int kMaxRows = 10000;
+int RowCount(const char* countKey) {
+    int n = SaveStore::GetInt(countKey);
+    if (n > kMaxRows) {
+        Debug::LogOnce(std::string("DepoManager:count:") + countKey, LogLevel::Error,
+                       std::string("depot: '") + countKey + "' holds " + std::to_string(n) + "; reading the first " +
+                           std::to_string(kMaxRows) + " rows");
+        return kMaxRows;
+    }
+    return n;
+}
+
 void DeleteRows(const std::string& prefix, const char* countKey) {
     // The count is read again before every row, as the rows are deleted.
-    for (int i = 0; i < SaveStore::GetInt(countKey); ++i)
+    for (int i = 0; i < RowCount(countKey); ++i)
         for (const char* f : kRowFields) SaveStore::DeleteKey(Key(prefix, f, i));
 }
 
@@ -152,7 +166,7 @@ WorkItemRef DepoManager::LoadRow(const std::string& prefix, int i) const {
 
 void DepoManager::LoadNewWorks() {
     newWorks.clear();
-    for (int i = 0; i < SaveStore::GetInt("NewWorksCount"); ++i) newWorks.push_back(LoadRow("NewWorkPiece", i));
+    for (int i = 0; i < RowCount("NewWorksCount"); ++i) newWorks.push_back(LoadRow("NewWorkPiece", i));
     SpawnWorksPrefabs(0);
 }
 
@@ -207,7 +221,7 @@ void DepoManager::DeleteActiveWorkItemSingle(const std::vector<WorkItemRef>&, co
 
 void DepoManager::LoadActiveWorks() {
     activeWorks.clear();
-    for (int i = 0; i < SaveStore::GetInt("ActiveWorksCount"); ++i) {
+    for (int i = 0; i < RowCount("ActiveWorksCount"); ++i) {
         WorkItemRef w = LoadRow("ActiveWorkPiece", i);
         w->startDay = SaveStore::GetInt("ActiveWorkPieceStartDay" + std::to_string(i));
         activeWorks.push_back(std::move(w));

@@ -1,5 +1,6 @@
 // The depot's job records: when jobs are drawn, how they are drawn, and how their rows are kept.
 #include "depot_fixture.h"
+#include "engine/core/debug.h"
 
 using namespace game;
 using namespace engine;
@@ -243,4 +244,15 @@ TEST_F(DepotScene, ARowWhoseLinksAreGoneSurvivesSaveAndReloadUnchanged) {
     depot().SaveActiveWorks(depot().activeWorks);
     depot().DeleteActiveWorkItem(depot().activeWorks);
     EXPECT_EQ(Rows("ActiveWork"), before);
+}
+
+TEST_F(DepotScene, ADamagedRowCountIsBounded) {
+    SaveStore::SetInt("ActiveWorksCount", 2000000000);
+    SaveStore::SetInt("NewWorksCount", -5);
+    engine::LogCapture log;
+    Build({1});  // loads the accepted rows at creation
+    depot().LoadNewWorks();
+    EXPECT_EQ(depot().activeWorks.size(), 10000u);
+    EXPECT_TRUE(depot().newWorks.empty());
+    EXPECT_TRUE(log.Contains("holds 2000000000"));
 }
