@@ -1,6 +1,7 @@
 #include "game/scenes/game_data.h"
 
 #include "game/scenes/scene_list.h"
+#include "game/scenes/startup_scenes.h"
 
 namespace game {
 
@@ -8,12 +9,22 @@ bool IsMapSceneIndex(int i) { return i == 2 || i == 5 || i == 7 || i == 17 || (i
 
 GameData GameData::LoadAll() {
     GameData d;
-    d.strings = LoadStringsTable(CatalogueFile("strings.json"));
+    CatalogueFile stringsFile("strings.json");
+    d.strings = LoadStringsTable(stringsFile);
+    for (int id : RequiredTextIds()) {
+        if (id >= static_cast<int>(d.strings.size()) || !d.strings[static_cast<size_t>(id)])
+            stringsFile.root().Fail("rows", "has no row with id " + std::to_string(id) + ", which the scenes show");
+    }
     d.cargo = LoadCargoCatalogue(CatalogueFile("cargo.json"));
     int categories = static_cast<int>(d.cargo.mainloadTypes.size());
     d.maps = LoadMapCatalogue(CatalogueFile("maps.json"), categories, IsMapSceneIndex);
     d.companies = LoadCompanyCatalogue(CatalogueFile("companies.json"), categories);
     return d;
+}
+
+LocalizedText GameData::Text(int id) const {
+    if (id < 0 || id >= static_cast<int>(strings.size()) || !strings[static_cast<size_t>(id)]) return {};
+    return strings[static_cast<size_t>(id)]->strings;
 }
 
 const GameData& GameData::Get() {

@@ -16,8 +16,12 @@ struct GameData {
     std::vector<MapType> maps;
     std::vector<CompanyLoadTypes> companies;
 
-    // Reads every file; throws CatalogueError with the first problem.
+    // Reads every file; throws CatalogueError with the first problem, including a text row the
+    // scenes show that the table lacks.
     static GameData LoadAll();
+    // Row `id` of the text table; the rows the scenes use are checked at load, so this never fails
+    // for them (any other id gives four empty strings).
+    LocalizedText Text(int id) const;
     // The loaded data (loads on first use; a broken file then throws from here).
     static const GameData& Get();
 };

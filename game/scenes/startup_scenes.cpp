@@ -74,6 +74,13 @@ GameObject* Backdrop(const std::string& title) {
 
 }  // namespace
 
+std::vector<int> RequiredTextIds() {
+    std::vector<int> ids;
+    for (int id = kTextNewGame; id <= kTextTouchController; ++id) ids.push_back(id);
+    for (int id = 185; id <= 188; ++id) ids.push_back(id);  // the on-screen controller names
+    return ids;
+}
+
 void BuildStartScene() {
     BuildRunObjects();
     GameObject* canvas = Backdrop("Haulier");
@@ -130,7 +137,7 @@ void BuildMainMenuScene() {
     row("LanguageLabel", kTextLanguage, -60);
     Dropdown* languages = ui::Dropdown(p, "LanguageDropdown", {{0.0f, 1.0f}, {520, -60}, {300, 50}});
     for (int i = 0; i < kLanguageCount; ++i) {
-        languages->options.push_back({GameData::Get().strings[static_cast<size_t>(kTextLanguageNames + i)]->strings[0], nullptr});
+        languages->options.push_back({GameData::Get().Text(kTextLanguageNames + i)[0], nullptr});
     }
     auto* languageScript = languages->gameObject()->AddComponent<LanguageDropdownScript>();
     languageScript->languageDropdown = languages;
@@ -211,7 +218,7 @@ void BuildCompanySetupPlaceholder() {
     popup->blockTouch = blocker;
     popup->popupObject = box;
     auto* about = GameObject::Create("AboutPopup")->AddComponent<PopupChild>();
-    for (const std::string& s : GameData::Get().strings[kTextAboutBody]->strings) about->infoStrings.push_back(s);
+    for (const std::string& s : GameData::Get().Text(kTextAboutBody)) about->infoStrings.push_back(s);
     ui::Button(c, "AboutButton", {{0.5f, 0.5f}, {-200, 0}, {300, 60}}, kTextAbout, about, [about] { about->OpenPopup(); });
 
     // The music player.

@@ -4,6 +4,8 @@
 //
 // Loading scenes: 8 loads "LoadedLevel" at once; 15 (toward the highway) holds its screen for 3 s
 // first and loads "LoadedLevel"; 16 (toward a job's destination) loads "MissionMapGoScene" at once.
+#include <vector>
+
 namespace game {
 
 void BuildStartScene();
@@ -50,5 +52,8 @@ enum TextId : int {
     kTextMainMenu = 33,
     kTextTouchController = 38,
 };
+
+// Every text id the scenes above show; the text table must hold them all (checked at start).
+std::vector<int> RequiredTextIds();
 
 }  // namespace game
