@@ -104,11 +104,11 @@ public:
     // ---- delayed calls (scaled time; survive disable and deactivation; die with the object) ----
     template <typename T>
     void Invoke(void (T::*method)(), float seconds) {
-        ScheduleInvoke(MethodKey::Of(method), BindMethod(method), seconds, -1.0f);
+        ScheduleInvoke(MethodKey::Of(method), BindMethod(method), seconds, -1.0f, false);
     }
     template <typename T>
     void InvokeRepeating(void (T::*method)(), float firstSeconds, float periodSeconds) {
-        ScheduleInvoke(MethodKey::Of(method), BindMethod(method), firstSeconds, periodSeconds);
+        ScheduleInvoke(MethodKey::Of(method), BindMethod(method), firstSeconds, periodSeconds, true);
     }
     template <typename T>
     void CancelInvoke(void (T::*method)()) {
@@ -138,7 +138,7 @@ private:
         T* self = static_cast<T*>(this);
         return [self, method] { (self->*method)(); };
     }
-    void ScheduleInvoke(const MethodKey& key, std::function<void()> fn, float first, float period);
+    void ScheduleInvoke(const MethodKey& key, std::function<void()> fn, float first, float period, bool repeating);
     void CancelInvokeKey(const MethodKey& key);
     bool IsInvokingKey(const MethodKey& key) const;
 

@@ -478,10 +478,13 @@ void Engine::Tick(float realDeltaSeconds) {
 
 // ---- delayed calls -----------------------------------------------------------------------------
 
-void Behaviour::ScheduleInvoke(const MethodKey& key, std::function<void()> fn, float first, float period) {
+void Behaviour::ScheduleInvoke(const MethodKey& key, std::function<void()> fn, float first, float period,
+                               bool repeating) {
     if (IsMarkedForDestroy()) return;
     Engine& e = *gameObject()->engine_;
-    if (period == 0.0f || period < -0.5f) {
+    if (!repeating) {
+        period = -1.0f;
+    } else if (!(period > 0.0f)) {
         Debug::LogWarning("InvokeRepeating on '" + gameObject()->name + "': period must be > 0; calling once");
         period = -1.0f;
     }

@@ -22,8 +22,9 @@ public:
     Event() : list_(std::make_shared<std::vector<Entry>>()) {}
 
     void AddListener(Listener fn) { list_->push_back({std::move(fn), {}, false}); }
+    // A null owner adds a plain listener (one that lives as long as the event).
     void AddListener(const Object* owner, Listener fn) {
-        list_->push_back({std::move(fn), WeakRef(owner), true});
+        list_->push_back({std::move(fn), WeakRef(owner), owner != nullptr});
     }
     void RemoveAllListeners() { list_->clear(); }
     int listenerCount() const { return static_cast<int>(list_->size()); }

@@ -37,16 +37,18 @@ TEST(Event, OwnerBoundListenerIsSkippedOnceItsOwnerIsDestroyed) {
     ev.AddListener(owner, [&] { ++ownerCalls; });
     ev.AddListener(keeper, [&] { ++keeperCalls; });
     ev.AddListener([&] { ++freeCalls; });
+    ev.AddListener(nullptr, [&] { ++freeCalls; });  // no owner: a plain listener
     ev.Invoke();
     EXPECT_EQ(ownerCalls, 1);
+    EXPECT_EQ(freeCalls, 2);
 
     Destroy(owner);
     engine.Tick(1 / 60.0f);  // destruction takes effect at the end of the frame
     ev.Invoke();
     EXPECT_EQ(ownerCalls, 1);
     EXPECT_EQ(keeperCalls, 2);
-    EXPECT_EQ(freeCalls, 2);
-    EXPECT_EQ(ev.listenerCount(), 2);  // the dead owner's listener was dropped
+    EXPECT_EQ(freeCalls, 4);
+    EXPECT_EQ(ev.listenerCount(), 3);  // the dead owner's listener was dropped
 }
 
 TEST(Event, InvokeRunsASnapshotOfTheList) {

@@ -100,8 +100,10 @@ TEST_F(HeadlessEngine, TimeScaleZeroStopsFixedStepsTimersAndTimedWaits) {
 TEST_F(HeadlessEngine, DelayedCallsSurviveDisableAndDeactivationButDieWithTheObject) {
     GameObject* go = GameObject::Create("c");
     auto* c = go->AddComponent<Counter>();
+    LogCapture quiet;
     c->Invoke(&Counter::Fire, 0.2f);
     c->InvokeRepeating(&Counter::Repeat, 0.1f, 0.25f);
+    EXPECT_TRUE(quiet.lines().empty()) << "a plain Invoke or a valid period is not worth a warning";
     EXPECT_TRUE(c->IsInvoking(&Counter::Fire));
     c->SetEnabled(false);
     go->SetActive(false);

@@ -15,7 +15,11 @@
 #include "game/core/main_menu_manager.h"
 #include "game/core/network_control_manager.h"
 #include "game/core/start_game_manager.h"
+#include "engine/ui/media_modules.h"
+#include "engine/ui/ui_script_commands.h"
+#include "game/scenes/scene_kit.h"
 #include "game/scenes/scene_list.h"
+#include "game/scenes/ui_builder.h"
 #include "headless_engine.h"
 
 using namespace game;
@@ -277,4 +281,27 @@ TEST_F(FlowScene, APersistentObjectLoadedAgainRemovesItsCopy) {
     int copies = 0;
     for (auto* d : FindObjectsOfType<DontDestroy>()) copies += d->gameObject()->name == "MenuMusic";
     EXPECT_EQ(copies, 1);
+}
+
+TEST_F(FlowScene, TheDarkenedScreenCatchesClicks) {
+    InstallMediaModules(engine);
+    int pressed = 0;
+    {
+        Engine::BuildScope scope(engine);
+        GameObject* canvas = game::ui::Canvas("Canvas");
+        game::ui::Button(canvas->transform(), "UnderFade", {{0.5f, 0.5f}, {0, 0}, {300, 80}}, -1, nullptr,
+                   [&pressed] { ++pressed; }, "press me");
+        kit::Fade();
+    }
+    Frames(1);
+    std::string error;
+    EXPECT_TRUE(ScriptClick("UnderFade", error)) << error;
+    Frames(2);
+    EXPECT_EQ(pressed, 1);
+    FadeController::instance->OpenFade();
+    Frames(10);
+    LogCapture log;
+    ScriptClick("UnderFade", error);
+    Frames(2);
+    EXPECT_EQ(pressed, 1) << "the overlay takes the click";
 }
