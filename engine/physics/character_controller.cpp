@@ -31,13 +31,8 @@ void CharacterController::SetRadius(float r) {
 }
 
 ColliderGeometry CharacterController::geometry() const {
-    ColliderGeometry g;
-    g.kind = ColliderGeometry::Kind::Capsule;
-    g.center = center();
-    g.radius = radius_;
-    g.height = std::max(height_, 2.0f * radius_);
-    g.direction = 1;
-    return g;
+    // Always upright, and never shorter than its two caps.
+    return ColliderGeometry::Capsule(center(), radius_, std::max(height_, 2.0f * radius_), 1);
 }
 
 unsigned CharacterController::Move(const Vector3& motion) {

@@ -90,17 +90,39 @@ bool Collider::GetWorldBounds(Vector3& min, Vector3& max) const {
 
 // ---- primitives ----
 
+ColliderGeometry ColliderGeometry::Box(const Vector3& center, const Vector3& size) {
+    ColliderGeometry g;
+    g.kind = Kind::Box;
+    g.center = center;
+    g.size = size;
+    return g;
+}
+
+ColliderGeometry ColliderGeometry::Sphere(const Vector3& center, float radius) {
+    ColliderGeometry g;
+    g.kind = Kind::Sphere;
+    g.center = center;
+    g.radius = radius;
+    return g;
+}
+
+ColliderGeometry ColliderGeometry::Capsule(const Vector3& center, float radius, float height, int direction) {
+    ColliderGeometry g;
+    g.kind = Kind::Capsule;
+    g.center = center;
+    g.radius = radius;
+    g.height = height;
+    g.direction = direction;
+    return g;
+}
+
 void BoxCollider::SetSize(const Vector3& s) {
     size_ = s;
     ShapeChanged();
 }
 
 ColliderGeometry BoxCollider::geometry() const {
-    ColliderGeometry g;
-    g.kind = ColliderGeometry::Kind::Box;
-    g.center = center();
-    g.size = size_;
-    return g;
+    return ColliderGeometry::Box(center(), size_);
 }
 
 void SphereCollider::SetRadius(float r) {
@@ -109,11 +131,7 @@ void SphereCollider::SetRadius(float r) {
 }
 
 ColliderGeometry SphereCollider::geometry() const {
-    ColliderGeometry g;
-    g.kind = ColliderGeometry::Kind::Sphere;
-    g.center = center();
-    g.radius = radius_;
-    return g;
+    return ColliderGeometry::Sphere(center(), radius_);
 }
 
 void CapsuleCollider::SetRadius(float r) {
@@ -138,13 +156,7 @@ void CapsuleCollider::SetDirection(int axis) {
 }
 
 ColliderGeometry CapsuleCollider::geometry() const {
-    ColliderGeometry g;
-    g.kind = ColliderGeometry::Kind::Capsule;
-    g.center = center();
-    g.radius = radius_;
-    g.height = height_;
-    g.direction = direction_;
-    return g;
+    return ColliderGeometry::Capsule(center(), radius_, height_, direction_);
 }
 
 }  // namespace engine

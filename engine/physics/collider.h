@@ -31,6 +31,11 @@ struct ColliderGeometry {
     float radius = 0.5f;   // Sphere, Capsule, metres
     float height = 2.0f;   // Capsule: end to end, caps included, metres
     int direction = 1;     // Capsule: 0 X, 1 Y, 2 Z
+
+    // One per kind, so each collider's geometry() names only the fields its kind reads.
+    static ColliderGeometry Box(const Vector3& center, const Vector3& size);
+    static ColliderGeometry Sphere(const Vector3& center, float radius);
+    static ColliderGeometry Capsule(const Vector3& center, float radius, float height, int direction);
 };
 
 class Collider : public Behaviour {

@@ -1,6 +1,8 @@
 #include "engine/vehicle/vehicle_factory.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
@@ -93,27 +95,43 @@ TrailerBlueprint TrailerBlueprint::Default() {
 
 namespace {
 
-void AddBoxes(GameObject& root, const std::vector<BodyBox>& boxes) {
-    for (const BodyBox& b : boxes) {
+// Vehicles and trailers share these: both blueprints name their body boxes, mass and wheel
+// settings alike.
+
+// The body's box colliders and its rigid body.
+template <typename Blueprint>
+void AddChassis(GameObject& root, const Blueprint& s) {
+    for (const BodyBox& b : s.body) {
         auto* box = root.AddComponent<BoxCollider>();
         box->SetCenter(b.center);
         box->SetSize(b.size);
     }
+    auto* rb = root.AddComponent<Rigidbody>();
+    rb->SetMass(s.mass);
+    rb->SetCenterOfMass(s.centerOfMass);
+    rb->SetAngularDrag(0.5f);
 }
 
-WheelCollider* AddWheel(GameObject& root, const std::string& name, const Vector3& center, float radius,
-                        float suspension, const JointSpring& spring, float grip, float roll) {
-    GameObject* w = GameObject::Create(name, root.transform());
-    const float rest = suspension * (1.0f - spring.targetPosition);
-    // The suspension's top sits so the wheel centre hangs at `center` with the spring at rest.
-    w->transform()->SetLocalPosition(center + Vector3(0.0f, rest, 0.0f));
-    auto* wc = w->AddComponent<WheelCollider>();
-    wc->radius = radius;
-    wc->suspensionDistance = suspension;
-    wc->suspensionSpring = spring;
-    wc->frictionSlip = grip;
-    wc->rollInfluence = roll;
-    return wc;
+// The left and right wheel of the axle `z` metres along the body, named "Wheel<n>" in the order made.
+template <typename Blueprint>
+std::array<WheelCollider*, 2> AddAxle(GameObject& root, const Blueprint& s, float z, int& n) {
+    std::array<WheelCollider*, 2> wheels{};
+    const float rest = s.suspensionDistance * (1.0f - s.spring.targetPosition);
+    for (int i = 0; i < 2; ++i) {
+        const float side = i == 0 ? -1.0f : 1.0f;
+        const Vector3 center(side * 0.5f * s.track, s.wheelRadius, z);
+        GameObject* w = GameObject::Create("Wheel" + std::to_string(n++), root.transform());
+        // The suspension's top sits so the wheel centre hangs at `center` with the spring at rest.
+        w->transform()->SetLocalPosition(center + Vector3(0.0f, rest, 0.0f));
+        auto* wc = w->AddComponent<WheelCollider>();
+        wc->radius = s.wheelRadius;
+        wc->suspensionDistance = s.suspensionDistance;
+        wc->suspensionSpring = s.spring;
+        wc->frictionSlip = s.frictionSlip;
+        wc->rollInfluence = s.rollInfluence;
+        wheels[static_cast<size_t>(i)] = wc;
+    }
+    return wheels;
 }
 
 }  // namespace
@@ -123,21 +141,13 @@ GameObject* SpawnVehicle(const VehicleBlueprint& blueprint, const Vector3& posit
     const VehicleBlueprint s = blueprint;  // the prefab runs later, inside Instantiate
     return Instantiate(
         [s, vehicleKey](GameObject& root) {
-            AddBoxes(root, s.body);
-            auto* rb = root.AddComponent<Rigidbody>();
-            rb->SetMass(s.mass);
-            rb->SetCenterOfMass(s.centerOfMass);
-            rb->SetAngularDrag(0.5f);
+            AddChassis(root, s);
             auto* vc = root.AddComponent<VehicleController>();
             vc->tuning = s.tuning;
             vc->hitchPoint = s.hitchPoint;
             int n = 0;
             for (const AxleLayout& a : s.axles) {
-                for (float side : {-1.0f, 1.0f}) {
-                    const Vector3 c(side * 0.5f * s.track, s.wheelRadius, a.z);
-                    WheelCollider* wc =
-                        AddWheel(root, "Wheel" + std::to_string(n++), c, s.wheelRadius, s.suspensionDistance,
-                                 s.spring, s.frictionSlip, s.rollInfluence);
+                for (WheelCollider* wc : AddAxle(root, s, a.z, n)) {
                     VehicleController::Wheel w;
                     w.collider = wc;
                     w.steer = a.steer;
@@ -158,11 +168,7 @@ GameObject* SpawnTrailer(const TrailerBlueprint& blueprint, const Vector3& posit
     const TrailerBlueprint s = blueprint;
     return Instantiate(
         [s](GameObject& root) {
-            AddBoxes(root, s.body);
-            auto* rb = root.AddComponent<Rigidbody>();
-            rb->SetMass(s.mass);
-            rb->SetCenterOfMass(s.centerOfMass);
-            rb->SetAngularDrag(0.5f);
+            AddChassis(root, s);
             GameObject* legs = GameObject::Create("LandingGear", root.transform());
             legs->transform()->SetLocalPosition(s.landingGear.center);
             legs->AddComponent<BoxCollider>()->SetSize(s.landingGear.size);
@@ -170,14 +176,8 @@ GameObject* SpawnTrailer(const TrailerBlueprint& blueprint, const Vector3& posit
             trailer->kingpin = s.kingpin;
             trailer->landingGear = legs;
             int n = 0;
-            for (float z : s.axles) {
-                for (float side : {-1.0f, 1.0f}) {
-                    const Vector3 c(side * 0.5f * s.track, s.wheelRadius, z);
-                    trailer->wheels.emplace_back(AddWheel(root, "Wheel" + std::to_string(n++), c,
-                                                          s.wheelRadius, s.suspensionDistance, s.spring,
-                                                          s.frictionSlip, s.rollInfluence));
-                }
-            }
+            for (float z : s.axles)
+                for (WheelCollider* wc : AddAxle(root, s, z, n)) trailer->wheels.emplace_back(wc);
         },
         position, rotation, nullptr, s.name);
 }

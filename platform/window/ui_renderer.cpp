@@ -61,14 +61,10 @@ UiRenderer::UiRenderer(TextureStore& textures, TextShaper& shaper) : textures_(t
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, mode)));
+    FloatAttribute(0, 2, stride, offsetof(Vertex, x));
+    FloatAttribute(1, 2, stride, offsetof(Vertex, u));
+    FloatAttribute(2, 4, stride, offsetof(Vertex, r));
+    FloatAttribute(3, 1, stride, offsetof(Vertex, mode));
     glBindVertexArray(0);
     glGenTextures(1, &atlasTexture_);
     CheckGl("UiRenderer()");

@@ -28,6 +28,7 @@
 #include "platform/window/demo_scene.h"
 #include "platform/window/game_window.h"
 #include "platform/window/window_runner.h"
+#include "window_test_support.h"
 
 namespace platform {
 namespace {
@@ -44,15 +45,11 @@ public:
     }
 };
 
-class EngineBridgeScene : public ::testing::Test {
+class EngineBridgeScene : public HiddenWindowTest {
 protected:
     void SetUp() override {
-        if (!WindowAvailable()) GTEST_SKIP() << "no display";
-        WindowOptions options;
-        options.hidden = true;
-        options.vsync = false;
-        window_ = GameWindow::Open(options);
-        if (!window_) GTEST_SKIP() << "no OpenGL 3.3 context on this display";
+        HiddenWindowTest::SetUp();
+        if (IsSkipped()) return;
         Input::state().Reset();
         engine_ = std::make_unique<Engine>();
         InstallMediaModules(*engine_);
@@ -78,26 +75,6 @@ protected:
                 if (it.kind == UiItem::Kind::Text && it.text.text == s) return &it.text;
         return nullptr;
     }
-    static int Bright(const RgbaImage& img, const engine::Rect& r, int level = 170) {
-        int n = 0;
-        for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(img.height, static_cast<int>(r.yMax()));
-             ++y)
-            for (int x = std::max(0, static_cast<int>(r.x));
-                 x < std::min(img.width, static_cast<int>(r.xMax())); ++x) {
-                const uint8_t* p = &img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(img.width) +
-                                                static_cast<size_t>(x)) *
-                                               4];
-                if (p[0] > level && p[1] > level && p[2] > level) ++n;
-            }
-        return n;
-    }
-    static const uint8_t* At(const RgbaImage& img, float x, float y) {
-        return &img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(img.width) +
-                            static_cast<size_t>(x)) *
-                           4];
-    }
-
-    std::unique_ptr<GameWindow> window_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<EngineBridge> bridge_;
     SceneDrawList scene_;
@@ -182,31 +159,31 @@ TEST_F(EngineBridgeScene, ModelSceneShowsLitPrimitivesFogCanvasAndFourLanguages)
         const UiText* t = FindText(DemoScene::kLines[i]);
         ASSERT_NE(t, nullptr) << i;
         EXPECT_EQ(t->size, 26);
-        EXPECT_GT(Bright(shot, t->rect), static_cast<int>(t->rect.width * t->rect.height * 0.02f))
+        EXPECT_GT(BrightPixels(shot, t->rect), static_cast<int>(t->rect.width * t->rect.height * 0.02f))
             << DemoScene::kLines[i];
     }
     const UiText* arabic = FindText(DemoScene::kLines[2]);
     EXPECT_EQ(arabic->direction, TextDirection::RightToLeft);
     EXPECT_EQ(arabic->align, TextAlign::Right);
     engine::Rect ar = arabic->rect;
-    EXPECT_GT(Bright(shot, {ar.x + ar.width * 0.75f, ar.y, ar.width * 0.25f, ar.height}),
-              4 * Bright(shot, {ar.x, ar.y, ar.width * 0.25f, ar.height}) + 10);
+    EXPECT_GT(BrightPixels(shot, {ar.x + ar.width * 0.75f, ar.y, ar.width * 0.25f, ar.height}),
+              4 * BrightPixels(shot, {ar.x, ar.y, ar.width * 0.25f, ar.height}) + 10);
 
     const UiText* gui = FindText("GUI label: km 42");
     ASSERT_NE(gui, nullptr);
-    EXPECT_GT(Bright(shot, gui->rect), 30);
+    EXPECT_GT(BrightPixels(shot, gui->rect), 30);
     const UiText* label = FindText("Start");
     ASSERT_NE(label, nullptr);
 
     // The fuel bar: orange on its left quarter, the scene behind it on its right quarter.
     const float W = static_cast<float>(shot.width), H = static_cast<float>(shot.height);
     const float barLeft = W / 2 - 450 - 130, barY = H / 2 - 280;
-    const uint8_t* filled = At(shot, barLeft + 65, barY);
-    const uint8_t* empty = At(shot, barLeft + 195, barY);
+    const uint8_t* filled = PixelAt(shot, barLeft + 65, barY);
+    const uint8_t* empty = PixelAt(shot, barLeft + 195, barY);
     EXPECT_GT(filled[0] - filled[2], 150);
     EXPECT_LT(empty[0] - empty[2], 60);
     // The minimap holds the top camera's picture (neither white nor empty).
-    const uint8_t* m = At(shot, W - 100, 170);
+    const uint8_t* m = PixelAt(shot, W - 100, 170);
     EXPECT_FALSE(m[0] > 250 && m[1] > 250 && m[2] > 250);
     EXPECT_GT(static_cast<int>(m[0]) + m[1] + m[2], 30);
 }
@@ -229,11 +206,11 @@ TEST_F(EngineBridgeScene, SlicedImagesKeepTheirBorders) {
     RgbaImage shot = Frame();
     const float cx = static_cast<float>(shot.width) / 2, cy = static_cast<float>(shot.height) / 2;
     const float left = cx - 100, top = cy - 50;
-    EXPECT_GT(At(shot, left + 2, cy)[0], 200);   // inside the frame's left edge
-    EXPECT_GT(At(shot, left + 10, cy)[1], 200);  // already the green middle
-    EXPECT_LT(At(shot, left + 10, cy)[0], 60);
-    EXPECT_GT(At(shot, cx, top + 2)[0], 200);  // the top edge
-    EXPECT_GT(At(shot, cx, top + 10)[1], 200);
+    EXPECT_GT(PixelAt(shot, left + 2, cy)[0], 200);   // inside the frame's left edge
+    EXPECT_GT(PixelAt(shot, left + 10, cy)[1], 200);  // already the green middle
+    EXPECT_LT(PixelAt(shot, left + 10, cy)[0], 60);
+    EXPECT_GT(PixelAt(shot, cx, top + 2)[0], 200);  // the top edge
+    EXPECT_GT(PixelAt(shot, cx, top + 10)[1], 200);
 }
 
 TEST_F(EngineBridgeScene, OverlayListsThePhysicsShapesAsLines) {
@@ -300,7 +277,7 @@ TEST_F(EngineBridgeScene, CameraRenderFillsItsTextureOnDemandAndTexturesAreRelea
     EXPECT_EQ(withSprite, 1u);
     RgbaImage shot = window_->ReadScreen();
     const uint8_t* p =
-        At(shot, static_cast<float>(window_->width()) / 2, static_cast<float>(window_->height()) / 2);
+        PixelAt(shot, static_cast<float>(window_->width()) / 2, static_cast<float>(window_->height()) / 2);
     EXPECT_GT(p[1], 200);
     EXPECT_LT(p[0], 60);
     Destroy(img->gameObject());

@@ -22,41 +22,12 @@
 #include "platform/window/primitive_meshes.h"
 #include "platform/window/sdl_input.h"
 #include "platform/window/window_runner.h"
+#include "window_test_support.h"
 
 namespace platform {
 namespace {
 
-class WindowSmoke : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!WindowAvailable()) GTEST_SKIP() << "no display";
-        WindowOptions options;
-        options.hidden = true;
-        options.vsync = false;
-        window_ = GameWindow::Open(options);
-        if (!window_) GTEST_SKIP() << "no OpenGL 3.3 context on this display";
-    }
-    // Pixels in `r` brighter than `level` on every channel (the white text on a dark panel).
-    static int BrightPixels(const RgbaImage& img, const engine::Rect& r, int level = 170) {
-        int n = 0;
-        for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(img.height, static_cast<int>(r.yMax()));
-             ++y)
-            for (int x = std::max(0, static_cast<int>(r.x));
-                 x < std::min(img.width, static_cast<int>(r.xMax())); ++x) {
-                const uint8_t* p = &img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(img.width) +
-                                                static_cast<size_t>(x)) *
-                                               4];
-                if (p[0] > level && p[1] > level && p[2] > level) ++n;
-            }
-        return n;
-    }
-    static const uint8_t* At(const RgbaImage& img, float x, float y) {
-        return &img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(img.width) +
-                            static_cast<size_t>(x)) *
-                           4];
-    }
-    std::unique_ptr<GameWindow> window_;
-};
+using WindowSmoke = HiddenWindowTest;
 
 TEST_F(WindowSmoke, DemoSceneShowsLitPrimitivesUiAndFourLanguages) {
     DemoScene demo;
@@ -97,17 +68,17 @@ TEST_F(WindowSmoke, DemoSceneShowsLitPrimitivesUiAndFourLanguages) {
 
     // The bar is filled to half: its left quarter is orange, its right quarter the dark background.
     const engine::Rect& bar = layout.fillBar;
-    const uint8_t* filled = At(shot, bar.x + bar.width * 0.25f, bar.y + bar.height * 0.5f);
-    const uint8_t* empty = At(shot, bar.x + bar.width * 0.75f, bar.y + bar.height * 0.5f);
+    const uint8_t* filled = PixelAt(shot, bar.x + bar.width * 0.25f, bar.y + bar.height * 0.5f);
+    const uint8_t* empty = PixelAt(shot, bar.x + bar.width * 0.75f, bar.y + bar.height * 0.5f);
     EXPECT_GT(filled[0], 200);
     EXPECT_LT(empty[0], 60);
     // The button is blue with its white label in the middle.
-    const uint8_t* button = At(shot, layout.button.x + 6, layout.button.y + 6);
+    const uint8_t* button = PixelAt(shot, layout.button.x + 6, layout.button.y + 6);
     EXPECT_GT(button[2], 150);
     EXPECT_LT(button[0], 80);
     EXPECT_GT(BrightPixels(shot, layout.button, 200), 40);
     // The minimap shows the top camera's render texture, not the white of a missing texture.
-    const uint8_t* map = At(shot, layout.minimap.x + 4, layout.minimap.y + 4);
+    const uint8_t* map = PixelAt(shot, layout.minimap.x + 4, layout.minimap.y + 4);
     EXPECT_FALSE(map[0] > 250 && map[1] > 250 && map[2] > 250);
 }
 
