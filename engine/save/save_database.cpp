@@ -232,7 +232,12 @@ void SaveDatabase::Close() {
 }
 
 SaveDatabase::~SaveDatabase() {
-    Flush();
+    // A destructor must not throw; the only thing Flush can throw is running out of memory.
+    try {
+        Flush();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("save: the last write failed: ") + e.what());
+    }
     Close();
 }
 
