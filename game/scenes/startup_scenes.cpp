@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics_optimizer.h"
+#include "engine/save/save_database.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/graphic.h"
@@ -76,7 +77,7 @@ GameObject* Backdrop(const std::string& title) {
 
 std::vector<int> RequiredTextIds() {
     std::vector<int> ids;
-    for (int id = kTextNewGame; id <= kTextTouchController; ++id) ids.push_back(id);
+    for (int id = kTextNewGame; id <= kTextCity; ++id) ids.push_back(id);
     for (int id = 185; id <= 188; ++id) ids.push_back(id);  // the on-screen controller names
     return ids;
 }
@@ -249,8 +250,13 @@ void BuildCompanySetupPlaceholder() {
     ui::Button(c, "MusicButton", {{0.5f, 0.5f}, {200, 0}, {300, 60}}, kTextMusic, player, [player] { player->OpenMusicPanel(); });
 
     auto* events = GameObject::Create("EventManager")->AddComponent<EventManager>();
-    ui::Button(c, "MainMenuButton", {{0.5f, 0.0f}, {0, 70}, {300, 60}}, kTextMainMenu, events,
+    ui::Button(c, "MainMenuButton", {{0.5f, 0.0f}, {-170, 70}, {300, 60}}, kTextMainMenu, events,
                [events] { events->ChangeScene(kMainMenuScene); });
+    // Where the finished set-up will lead: the city, through the loading scene.
+    ui::Button(c, "CityButton", {{0.5f, 0.0f}, {170, 70}, {300, 60}}, kTextCity, events, [events] {
+        SaveStore::SetInt("LoadedLevel", kCityZoneScene);
+        events->ChangeScene(kLoadingScene);
+    });
 }
 
 }  // namespace game

@@ -51,6 +51,7 @@ enum TextId : int {
     kTextComingSoon = 32,
     kTextMainMenu = 33,
     kTextTouchController = 38,
+    kTextCity = 39,
 };
 
 // Every text id the scenes above show; the text table must hold them all (checked at start).

@@ -71,6 +71,9 @@ TEST(StartupFlow, FirstLaunchNewGameThenContinueOnALaterRun) {
         EXPECT_TRUE(SaveStore::HasKey("SavedGame"));
         ASSERT_EQ(later.Script("click Continue\nwait 5\n"), 0);
         EXPECT_EQ(later.engine.activeSceneIndex(), game::kCompanySetupScene);
+        // On to the city through the loading scene, with its clock running.
+        ASSERT_EQ(later.Script("click CityButton\nwait 10\n"), 0);
+        EXPECT_EQ(later.engine.activeSceneIndex(), game::kCityZoneScene);
     }
     std::filesystem::remove_all(dir);
 }
