@@ -94,7 +94,10 @@ int Parse(int argc, char** argv, Options& o) {
         } else if (a == "--script" || a == "--save" || a == "--language" || a == "--screenshot") {
             const char* v = value(a.data());
             if (v == nullptr) return 2;
-            std::string& target = a == "--script" ? o.script : a == "--save" ? o.save : a == "--language" ? o.language : o.screenshot;
+            std::string& target = a == "--script"     ? o.script
+                                  : a == "--save"     ? o.save
+                                  : a == "--language" ? o.language
+                                                      : o.screenshot;
             target = v;
         } else {
             std::fprintf(stderr, "haulier: unknown option '%s'\n%s", argv[i], kUsage);

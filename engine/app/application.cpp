@@ -58,8 +58,12 @@ SystemLanguage Application::systemLanguage() {
     return SystemLanguage::Other;
 }
 
-void Application::OverrideSystemLanguage(SystemLanguage language) { State().language = language; }
-void Application::ClearLanguageOverride() { State().language.reset(); }
+void Application::OverrideSystemLanguage(SystemLanguage language) {
+    State().language = language;
+}
+void Application::ClearLanguageOverride() {
+    State().language.reset();
+}
 
 NetworkReachability Application::internetReachability() {
     if (State().reachability) return *State().reachability;
@@ -69,14 +73,19 @@ NetworkReachability Application::internetReachability() {
     bool up = false;
     for (ifaddrs* a = list; a != nullptr && !up; a = a->ifa_next) {
         if (a->ifa_addr == nullptr) continue;
-        if ((a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) && !(a->ifa_flags & IFF_LOOPBACK)) up = true;
+        if ((a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) && !(a->ifa_flags & IFF_LOOPBACK))
+            up = true;
     }
     freeifaddrs(list);
     return up ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
-void Application::OverrideReachability(NetworkReachability r) { State().reachability = r; }
-void Application::ClearReachabilityOverride() { State().reachability.reset(); }
+void Application::OverrideReachability(NetworkReachability r) {
+    State().reachability = r;
+}
+void Application::ClearReachabilityOverride() {
+    State().reachability.reset();
+}
 
 void Application::Quit() {
     if (Engine* e = Engine::current()) e->RequestQuit();
@@ -86,12 +95,16 @@ std::string Application::persistentDataPath() {
     return std::filesystem::path(SaveDatabase::DefaultPath()).parent_path().string();
 }
 
-int Application::targetFrameRate() { return Engine::current() ? Engine::current()->targetFrameRate : -1; }
+int Application::targetFrameRate() {
+    return Engine::current() ? Engine::current()->targetFrameRate : -1;
+}
 void Application::SetTargetFrameRate(int fps) {
     if (Engine* e = Engine::current()) e->targetFrameRate = fps;
 }
 
-bool Application::isMobilePlatform() { return Input::state().touchMode(); }
+bool Application::isMobilePlatform() {
+    return Input::state().touchMode();
+}
 
 namespace {
 
@@ -127,9 +140,12 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
 
 bool Application::IsOpenableUrl(std::string_view url) {
     size_t rest;
-    if (StartsWithNoCase(url, "https://")) rest = 8;
-    else if (StartsWithNoCase(url, "http://")) rest = 7;
-    else return false;
+    if (StartsWithNoCase(url, "https://"))
+        rest = 8;
+    else if (StartsWithNoCase(url, "http://"))
+        rest = 7;
+    else
+        return false;
     if (!utf8::Valid(url)) return false;
     for (char c : url) {
         unsigned char u = static_cast<unsigned char>(c);
@@ -150,6 +166,8 @@ bool Application::OpenURL(const std::string& url) {
     return launcher ? launcher(argv) : SpawnDetached(argv);
 }
 
-void Application::SetUrlLauncher(Launcher launcher) { State().launcher = std::move(launcher); }
+void Application::SetUrlLauncher(Launcher launcher) {
+    State().launcher = std::move(launcher);
+}
 
 }  // namespace engine

@@ -138,7 +138,8 @@ private:
         T* self = static_cast<T*>(this);
         return [self, method] { (self->*method)(); };
     }
-    void ScheduleInvoke(const MethodKey& key, std::function<void()> fn, float first, float period, bool repeating);
+    void ScheduleInvoke(const MethodKey& key, std::function<void()> fn, float first, float period,
+                        bool repeating);
     void CancelInvokeKey(const MethodKey& key);
     bool IsInvokingKey(const MethodKey& key) const;
 

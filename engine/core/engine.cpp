@@ -13,7 +13,9 @@ namespace engine {
 Engine* Engine::current_ = nullptr;
 
 namespace {
-bool EntryLess(int ao, uint64_t as, int bo, uint64_t bs) { return ao != bo ? ao < bo : as < bs; }
+bool EntryLess(int ao, uint64_t as, int bo, uint64_t bs) {
+    return ao != bo ? ao < bo : as < bs;
+}
 
 const auto kStartClock = std::chrono::steady_clock::now();
 }  // namespace
@@ -40,7 +42,9 @@ void Engine::UseSave(std::unique_ptr<SaveDatabase> db) {
 
 void Engine::PhaseList::Merge() {
     if (pending.empty()) return;
-    auto less = [](const PhaseEntry& a, const PhaseEntry& b) { return EntryLess(a.order, a.seq, b.order, b.seq); };
+    auto less = [](const PhaseEntry& a, const PhaseEntry& b) {
+        return EntryLess(a.order, a.seq, b.order, b.seq);
+    };
     std::sort(pending.begin(), pending.end(), less);
     size_t mid = live.size();
     live.insert(live.end(), pending.begin(), pending.end());
@@ -51,7 +55,9 @@ void Engine::PhaseList::Merge() {
 }
 
 void Engine::PhaseList::Remove(Behaviour* b) {
-    auto less = [](const PhaseEntry& a, const PhaseEntry& key) { return EntryLess(a.order, a.seq, key.order, key.seq); };
+    auto less = [](const PhaseEntry& a, const PhaseEntry& key) {
+        return EntryLess(a.order, a.seq, key.order, key.seq);
+    };
     PhaseEntry key{b->executionOrder_, b->sequence_, b};
     auto it = std::lower_bound(live.begin(), live.end(), key, less);
     if (it != live.end() && it->seq == b->sequence_) {
@@ -167,7 +173,9 @@ void Engine::RunPendingAwakes() {
     }
 }
 
-Engine::BuildScope::BuildScope(Engine& e) : engine_(e) { ++engine_.buildDepth_; }
+Engine::BuildScope::BuildScope(Engine& e) : engine_(e) {
+    ++engine_.buildDepth_;
+}
 
 Engine::BuildScope::~BuildScope() {
     if (--engine_.buildDepth_ == 0) engine_.RunPendingAwakes();
@@ -275,7 +283,8 @@ void Engine::DestroyNow(const std::vector<GameObject*>& roots, const std::vector
         r->transform_->parent_ = nullptr;
     }
     if (!doomed.empty()) {
-        std::erase_if(objects_, [&seen](const std::unique_ptr<GameObject>& go) { return seen.count(go.get()) != 0; });
+        std::erase_if(objects_,
+                      [&seen](const std::unique_ptr<GameObject>& go) { return seen.count(go.get()) != 0; });
     }
 }
 
@@ -345,7 +354,9 @@ void Engine::RegisterScene(int buildIndex, std::string name, SceneBuilder builde
     scenes_[buildIndex] = {std::move(name), std::move(builder)};
 }
 
-bool Engine::HasScene(int buildIndex) const { return scenes_.count(buildIndex) != 0; }
+bool Engine::HasScene(int buildIndex) const {
+    return scenes_.count(buildIndex) != 0;
+}
 
 const std::string& Engine::SceneName(int buildIndex) const {
     static const std::string none;
@@ -485,11 +496,12 @@ void Behaviour::ScheduleInvoke(const MethodKey& key, std::function<void()> fn, f
     if (!repeating) {
         period = -1.0f;
     } else if (!(period > 0.0f)) {
-        Debug::LogWarning("InvokeRepeating on '" + gameObject()->name + "': period must be > 0; calling once");
+        Debug::LogWarning("InvokeRepeating on '" + gameObject()->name +
+                          "': period must be > 0; calling once");
         period = -1.0f;
     }
-    e.timers_.push_back({WeakRef(this), key, std::move(fn), e.time_ + std::max(0.0f, first), period,
-                         e.nextTimerSeq_++});
+    e.timers_.push_back(
+        {WeakRef(this), key, std::move(fn), e.time_ + std::max(0.0f, first), period, e.nextTimerSeq_++});
 }
 
 void Behaviour::CancelInvokeKey(const MethodKey& key) {
@@ -524,7 +536,8 @@ void Engine::RunTimers() {
     for (size_t i = 0; i < timers_.size(); ++i)
         if (!timers_[i].cancelled && timers_[i].due <= time_) due.push_back(i);
     std::sort(due.begin(), due.end(), [this](size_t a, size_t b) {
-        return timers_[a].due != timers_[b].due ? timers_[a].due < timers_[b].due : timers_[a].seq < timers_[b].seq;
+        return timers_[a].due != timers_[b].due ? timers_[a].due < timers_[b].due
+                                                : timers_[a].seq < timers_[b].seq;
     });
     for (size_t idx : due) {
         if (timers_[idx].cancelled) continue;
@@ -557,7 +570,9 @@ void Behaviour::StopCoroutine(Coroutine routine) {
     if (routine) gameObject()->engine_->StopRoutine(routine.id());
 }
 
-void Behaviour::StopAllCoroutines() { gameObject()->engine_->StopRoutinesOf(this); }
+void Behaviour::StopAllCoroutines() {
+    gameObject()->engine_->StopRoutinesOf(this);
+}
 
 uint64_t Engine::StartRoutine(Behaviour* owner, Routine::Handle handle, uint64_t parent) {
     if (owner == nullptr || owner->IsMarkedForDestroy() || !owner->gameObject()->activeInHierarchy()) {
@@ -598,7 +613,8 @@ void Engine::StopRoutine(uint64_t id) {
     for (auto& r : routines_) {
         if (r->id != id || r->done) continue;
         r->done = true;
-        uint64_t child = r->handle && r->handle.promise().wait == WaitKind::Child ? r->handle.promise().child : 0;
+        uint64_t child =
+            r->handle && r->handle.promise().wait == WaitKind::Child ? r->handle.promise().child : 0;
         // A routine that stops itself is destroyed by Resume once it yields.
         bool running = std::find(g_running.begin(), g_running.end(), id) != g_running.end();
         if (!running && r->handle) {
@@ -634,13 +650,20 @@ int Engine::runningRoutineCount() const {
 bool Engine::RoutineReady(const RoutineEntry& r) const {
     const Routine::promise_type& p = r.handle.promise();
     switch (p.wait) {
-        case WaitKind::None: return true;
-        case WaitKind::NextFrame: return frameCount_ > p.frame;
-        case WaitKind::Seconds: return time_ >= p.until;
-        case WaitKind::RealSeconds: return unscaledTime_ >= p.until;
-        case WaitKind::Condition: return !p.cond || p.cond();
-        case WaitKind::Child: return !RoutineRunning(p.child);
-        case WaitKind::Operation: return !p.op || p.op->isDone;
+        case WaitKind::None:
+            return true;
+        case WaitKind::NextFrame:
+            return frameCount_ > p.frame;
+        case WaitKind::Seconds:
+            return time_ >= p.until;
+        case WaitKind::RealSeconds:
+            return unscaledTime_ >= p.until;
+        case WaitKind::Condition:
+            return !p.cond || p.cond();
+        case WaitKind::Child:
+            return !RoutineRunning(p.child);
+        case WaitKind::Operation:
+            return !p.op || p.op->isDone;
     }
     return true;
 }
@@ -711,7 +734,9 @@ void WaitWhile::await_suspend(Routine::Handle h) const {
     h.promise().cond = [c] { return !c(); };
 }
 
-bool OperationAwaiter::await_ready() const noexcept { return !op || op->isDone; }
+bool OperationAwaiter::await_ready() const noexcept {
+    return !op || op->isDone;
+}
 
 void OperationAwaiter::await_suspend(Routine::Handle h) const {
     h.promise().wait = WaitKind::Operation;
@@ -721,27 +746,53 @@ void OperationAwaiter::await_suspend(Routine::Handle h) const {
 // ---- static facades ----------------------------------------------------------------------------
 
 namespace {
-Engine* E() { return Engine::current(); }
+Engine* E() {
+    return Engine::current();
+}
 }  // namespace
 
-float Time::deltaTime() { return E() ? E()->deltaTime() : 0.0f; }
-float Time::unscaledDeltaTime() { return E() ? E()->unscaledDeltaTime() : 0.0f; }
-float Time::time() { return E() ? static_cast<float>(E()->time()) : 0.0f; }
-float Time::unscaledTime() { return E() ? static_cast<float>(E()->unscaledTime()) : 0.0f; }
-float Time::fixedDeltaTime() { return E() ? E()->fixedDeltaTime() : 0.02f; }
-float Time::fixedTime() { return E() ? static_cast<float>(E()->fixedTime()) : 0.0f; }
+float Time::deltaTime() {
+    return E() ? E()->deltaTime() : 0.0f;
+}
+float Time::unscaledDeltaTime() {
+    return E() ? E()->unscaledDeltaTime() : 0.0f;
+}
+float Time::time() {
+    return E() ? static_cast<float>(E()->time()) : 0.0f;
+}
+float Time::unscaledTime() {
+    return E() ? static_cast<float>(E()->unscaledTime()) : 0.0f;
+}
+float Time::fixedDeltaTime() {
+    return E() ? E()->fixedDeltaTime() : 0.02f;
+}
+float Time::fixedTime() {
+    return E() ? static_cast<float>(E()->fixedTime()) : 0.0f;
+}
 float Time::realtimeSinceStartup() {
     return std::chrono::duration<float>(std::chrono::steady_clock::now() - kStartClock).count();
 }
-int Time::frameCount() { return E() ? static_cast<int>(E()->frameCount()) : 0; }
-float Time::timeScale() { return E() ? E()->timeScale() : 1.0f; }
+int Time::frameCount() {
+    return E() ? static_cast<int>(E()->frameCount()) : 0;
+}
+float Time::timeScale() {
+    return E() ? E()->timeScale() : 1.0f;
+}
 void Time::SetTimeScale(float s) {
     if (E()) E()->SetTimeScale(s);
 }
 
-bool SceneManager::LoadScene(int i) { return E() ? E()->LoadScene(i) : false; }
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int i) { return E() ? E()->LoadSceneAsync(i) : nullptr; }
-int SceneManager::activeSceneIndex() { return E() ? E()->activeSceneIndex() : -1; }
-int SceneManager::sceneCountInBuildSettings() { return E() ? E()->sceneCountInBuildSettings() : 0; }
+bool SceneManager::LoadScene(int i) {
+    return E() ? E()->LoadScene(i) : false;
+}
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int i) {
+    return E() ? E()->LoadSceneAsync(i) : nullptr;
+}
+int SceneManager::activeSceneIndex() {
+    return E() ? E()->activeSceneIndex() : -1;
+}
+int SceneManager::sceneCountInBuildSettings() {
+    return E() ? E()->sceneCountInBuildSettings() : 0;
+}
 
 }  // namespace engine

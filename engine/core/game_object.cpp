@@ -134,10 +134,18 @@ std::vector<GameObject*> AllObjects() {
 
 // ---- Component / Behaviour ---------------------------------------------------------------------
 
-Transform* Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name; }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(std::string_view t) const { return gameObject_->CompareTag(t); }
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name;
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::CompareTag(std::string_view t) const {
+    return gameObject_->CompareTag(t);
+}
 
 bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && !IsMarkedForDestroy() && gameObject()->activeInHierarchy();

@@ -68,7 +68,8 @@ private:
     void AttachComponent(std::unique_ptr<Component> c, uint8_t callbacks, int order);
     void RecomputeActive(bool parentActive);
     template <typename T>
-    static void CollectInChildren(const GameObject* go, bool includeInactive, std::vector<T*>& out, bool first);
+    static void CollectInChildren(const GameObject* go, bool includeInactive, std::vector<T*>& out,
+                                  bool first);
 
     Engine* engine_;
     Transform* transform_ = nullptr;
@@ -110,11 +111,11 @@ enum CallbackBits : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kO
 // or protected can't be inspected; it is then assumed to be there (costs one empty call a frame,
 // nothing worse). The type test sits in a discarded branch: naming an inaccessible &T::F outside the
 // requires-expression would not compile.
-#define HAULIER_MARK_OVERRIDE(F, BIT)                                                \
-    if constexpr (!requires { &T::F; }) {                                            \
-        m |= BIT;                                                                    \
-    } else if constexpr (!std::is_same_v<decltype(&T::F), void (Behaviour::*)()>) {  \
-        m |= BIT;                                                                    \
+#define HAULIER_MARK_OVERRIDE(F, BIT)                                               \
+    if constexpr (!requires { &T::F; }) {                                           \
+        m |= BIT;                                                                   \
+    } else if constexpr (!std::is_same_v<decltype(&T::F), void (Behaviour::*)()>) { \
+        m |= BIT;                                                                   \
     }
 
 template <typename T>
@@ -173,7 +174,8 @@ std::vector<T*> GameObject::GetComponents() const {
 }
 
 template <typename T>
-void GameObject::CollectInChildren(const GameObject* go, bool includeInactive, std::vector<T*>& out, bool first) {
+void GameObject::CollectInChildren(const GameObject* go, bool includeInactive, std::vector<T*>& out,
+                                   bool first) {
     if (!includeInactive && !go->activeInHierarchy_) return;
     for (const auto& c : go->components_) {
         if (c->IsMarkedForDestroy()) continue;
@@ -211,9 +213,13 @@ T* GameObject::GetComponentInParent() const {
 }
 
 template <typename T>
-T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
 template <typename T>
-std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }
+std::vector<T*> Component::GetComponents() const {
+    return gameObject_->GetComponents<T>();
+}
 template <typename T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);
@@ -223,7 +229,9 @@ std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject_->GetComponentsInChildren<T>(includeInactive);
 }
 template <typename T>
-T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
 
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {

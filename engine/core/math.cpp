@@ -33,7 +33,9 @@ float Mathf::DeltaAngle(float current, float target) {
     return delta;
 }
 
-float Mathf::LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float Mathf::LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 float Mathf::MoveTowardsAngle(float current, float target, float maxDelta) {
     float delta = DeltaAngle(current, target);
@@ -72,24 +74,38 @@ bool Mathf::Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f * 8.0f);
 }
 
-int Mathf::RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
-int Mathf::FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-int Mathf::CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+int Mathf::RoundToInt(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+int Mathf::FloorToInt(float v) {
+    return static_cast<int>(std::floor(v));
+}
+int Mathf::CeilToInt(float v) {
+    return static_cast<int>(std::ceil(v));
+}
 
 // ---- vectors -----------------------------------------------------------------------------------
 
 namespace vec3 {
 
-float Magnitude(const Vector3& v) { return std::sqrt(glm::dot(v, v)); }
-float SqrMagnitude(const Vector3& v) { return glm::dot(v, v); }
-float Distance(const Vector3& a, const Vector3& b) { return Magnitude(a - b); }
+float Magnitude(const Vector3& v) {
+    return std::sqrt(glm::dot(v, v));
+}
+float SqrMagnitude(const Vector3& v) {
+    return glm::dot(v, v);
+}
+float Distance(const Vector3& a, const Vector3& b) {
+    return Magnitude(a - b);
+}
 
 Vector3 Normalized(const Vector3& v) {
     float m = Magnitude(v);
     return m > 1e-5f ? v / m : Vector3(0.0f);
 }
 
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * Mathf::Clamp01(t);
+}
 
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance) {
     Vector3 d = target - current;
@@ -136,7 +152,9 @@ Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& veloc
 
 namespace quat {
 
-Quaternion Identity() { return Quaternion(1, 0, 0, 0); }
+Quaternion Identity() {
+    return Quaternion(1, 0, 0, 0);
+}
 
 Quaternion AngleAxis(float degrees, const Vector3& axis) {
     Vector3 n = vec3::Normalized(axis);
@@ -148,7 +166,9 @@ Quaternion Euler(float x, float y, float z) {
     return AngleAxis(y, vec3::up) * AngleAxis(x, vec3::right) * AngleAxis(z, vec3::forward);
 }
 
-Quaternion Euler(const Vector3& d) { return Euler(d.x, d.y, d.z); }
+Quaternion Euler(const Vector3& d) {
+    return Euler(d.x, d.y, d.z);
+}
 
 namespace {
 float Wrap360(float deg) {
@@ -264,7 +284,9 @@ void Bounds::SetMinMax(const Vector3& lo, const Vector3& hi) {
     extents = (hi - lo) * 0.5f;
 }
 
-void Bounds::Encapsulate(const Vector3& point) { SetMinMax(glm::min(min(), point), glm::max(max(), point)); }
+void Bounds::Encapsulate(const Vector3& point) {
+    SetMinMax(glm::min(min(), point), glm::max(max(), point));
+}
 
 void Bounds::Encapsulate(const Bounds& other) {
     SetMinMax(glm::min(min(), other.min()), glm::max(max(), other.max()));

@@ -58,7 +58,9 @@ Object* Object::Resolve(ObjectId id) {
     return s.generation == id.generation ? s.ptr : nullptr;
 }
 
-int Object::LiveCount() { return Reg().live; }
+int Object::LiveCount() {
+    return Reg().live;
+}
 
 void FailNullRef(const char* what) {
     Debug::LogError(std::string("dereferenced a null or destroyed ") + what);

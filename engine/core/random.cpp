@@ -45,7 +45,9 @@ RandomState& State() {
 
 }  // namespace
 
-void Random::InitState(uint64_t seed) { State().gen.Seed(seed); }
+void Random::InitState(uint64_t seed) {
+    State().gen.Seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     RandomState& s = State();
@@ -69,13 +71,17 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * u;
 }
 
-float Random::value() { return Range(0.0f, 1.0f); }
+float Random::value() {
+    return Range(0.0f, 1.0f);
+}
 
 void Random::Override(std::function<int(int, int)> intRange, std::function<float(float, float)> floatRange) {
     State().intOverride = std::move(intRange);
     State().floatOverride = std::move(floatRange);
 }
 
-void Random::ClearOverride() { Override(nullptr, nullptr); }
+void Random::ClearOverride() {
+    Override(nullptr, nullptr);
+}
 
 }  // namespace engine

@@ -16,7 +16,8 @@ public:
     static float value();
 
     // Replaces both draws until ClearOverride. Either function may be empty to keep the real one.
-    static void Override(std::function<int(int, int)> intRange, std::function<float(float, float)> floatRange);
+    static void Override(std::function<int(int, int)> intRange,
+                         std::function<float(float, float)> floatRange);
     static void ClearOverride();
 };
 

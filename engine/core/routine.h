@@ -31,7 +31,9 @@ public:
         uint64_t child = 0;          // Child: the scheduler id of the awaited routine
         std::shared_ptr<AsyncOperation> op;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -131,6 +133,8 @@ struct OperationAwaiter {
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
-inline OperationAwaiter operator co_await(std::shared_ptr<AsyncOperation> op) { return {std::move(op)}; }
+inline OperationAwaiter operator co_await(std::shared_ptr<AsyncOperation> op) {
+    return {std::move(op)};
+}
 
 }  // namespace engine

@@ -43,7 +43,9 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -76,9 +78,15 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     MarkChanged();
 }
 
-Vector3 Transform::forward() const { return rotation() * vec3::forward; }
-Vector3 Transform::right() const { return rotation() * vec3::right; }
-Vector3 Transform::up() const { return rotation() * vec3::up; }
+Vector3 Transform::forward() const {
+    return rotation() * vec3::forward;
+}
+Vector3 Transform::right() const {
+    return rotation() * vec3::right;
+}
+Vector3 Transform::up() const {
+    return rotation() * vec3::up;
+}
 
 void Transform::Translate(const Vector3& delta, Space space) {
     SetPosition(position() + (space == Space::Self ? TransformDirection(delta) : delta));
@@ -119,7 +127,9 @@ Vector3 Transform::TransformPoint(const Vector3& p) const {
     return parent_ ? parent_->TransformPoint(local) : local;
 }
 
-Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }
+Vector3 Transform::TransformDirection(const Vector3& d) const {
+    return rotation() * d;
+}
 
 Vector3 Transform::TransformVector(const Vector3& v) const {
     Vector3 local = localRotation_ * (localScale_ * v);
@@ -134,12 +144,15 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
             safeDiv(unrotated.z, localScale_.z)};
 }
 
-Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
+    return glm::inverse(rotation()) * d;
+}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent == this || (newParent != nullptr && newParent->IsChildOf(this))) {
-        Debug::LogError("SetParent: '" + gameObject()->name + "' cannot become a child of its own descendant");
+        Debug::LogError("SetParent: '" + gameObject()->name +
+                        "' cannot become a child of its own descendant");
         return;
     }
     Vector3 wp{};

@@ -16,13 +16,25 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNames[] = {
-    {"UpArrow", KeyCode::UpArrow},       {"DownArrow", KeyCode::DownArrow}, {"LeftArrow", KeyCode::LeftArrow},
-    {"RightArrow", KeyCode::RightArrow}, {"Space", KeyCode::Space},         {"Return", KeyCode::Return},
-    {"Escape", KeyCode::Escape},         {"Tab", KeyCode::Tab},             {"Backspace", KeyCode::Backspace},
-    {"Delete", KeyCode::Delete},         {"LeftShift", KeyCode::LeftShift}, {"RightShift", KeyCode::RightShift},
-    {"LeftControl", KeyCode::LeftControl}, {"RightControl", KeyCode::RightControl},
-    {"LeftAlt", KeyCode::LeftAlt},       {"RightAlt", KeyCode::RightAlt},   {"Mouse0", KeyCode::Mouse0},
-    {"Mouse1", KeyCode::Mouse1},         {"Mouse2", KeyCode::Mouse2},
+    {"UpArrow", KeyCode::UpArrow},
+    {"DownArrow", KeyCode::DownArrow},
+    {"LeftArrow", KeyCode::LeftArrow},
+    {"RightArrow", KeyCode::RightArrow},
+    {"Space", KeyCode::Space},
+    {"Return", KeyCode::Return},
+    {"Escape", KeyCode::Escape},
+    {"Tab", KeyCode::Tab},
+    {"Backspace", KeyCode::Backspace},
+    {"Delete", KeyCode::Delete},
+    {"LeftShift", KeyCode::LeftShift},
+    {"RightShift", KeyCode::RightShift},
+    {"LeftControl", KeyCode::LeftControl},
+    {"RightControl", KeyCode::RightControl},
+    {"LeftAlt", KeyCode::LeftAlt},
+    {"RightAlt", KeyCode::RightAlt},
+    {"Mouse0", KeyCode::Mouse0},
+    {"Mouse1", KeyCode::Mouse1},
+    {"Mouse2", KeyCode::Mouse2},
 };
 
 }  // namespace
@@ -37,8 +49,10 @@ std::optional<KeyCode> KeyFromName(std::string_view name) {
         int n = 0;
         bool digits = true;
         for (char c : name.substr(1)) {
-            if (c < '0' || c > '9') digits = false;
-            else n = n * 10 + (c - '0');
+            if (c < '0' || c > '9')
+                digits = false;
+            else
+                n = n * 10 + (c - '0');
         }
         if (digits && n >= 1 && n <= 12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + n - 1);
     }
@@ -97,8 +111,12 @@ KeyCode InputState::MouseKey(int button) {
     return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button);
 }
 
-void InputState::SetMouseButton(int button, bool down) { SetKey(MouseKey(button), down); }
-void InputState::TapMouseButton(int button) { TapKey(MouseKey(button)); }
+void InputState::SetMouseButton(int button, bool down) {
+    SetKey(MouseKey(button), down);
+}
+void InputState::TapMouseButton(int button) {
+    TapKey(MouseKey(button));
+}
 
 void InputState::AdvanceKeys() {
     for (size_t i = 1; i < kCount; ++i) {
@@ -148,8 +166,12 @@ void InputState::SetMousePosition(const Vector2& pixels) {
     mousePositionKnown_ = true;
 }
 
-void InputState::AddMouseMotion(const Vector2& deltaPixels) { pendingMotion_ += deltaPixels; }
-void InputState::AddMouseWheel(const Vector2& delta) { pendingScroll_ += delta; }
+void InputState::AddMouseMotion(const Vector2& deltaPixels) {
+    pendingMotion_ += deltaPixels;
+}
+void InputState::AddMouseWheel(const Vector2& delta) {
+    pendingScroll_ += delta;
+}
 
 // ---- touches -----------------------------------------------------------------------------------
 
@@ -292,7 +314,8 @@ float InputState::GetAxisRaw(std::string_view name) const {
 
 bool InputState::AddText(std::string_view text) {
     if (!utf8::Valid(text)) {
-        Debug::LogOnce("Input.AddText.utf8", LogLevel::Warning, "Input: typed text that is not UTF-8 was ignored");
+        Debug::LogOnce("Input.AddText.utf8", LogLevel::Warning,
+                       "Input: typed text that is not UTF-8 was ignored");
         return false;
     }
     for (char c : text) {
@@ -323,7 +346,9 @@ void InputState::BeginFrame(float unscaledDeltaSeconds) {
     pendingText_.clear();
 }
 
-void InputState::Reset() { *this = InputState(); }
+void InputState::Reset() {
+    *this = InputState();
+}
 
 InputState& Input::state() {
     static InputState s;

@@ -21,13 +21,73 @@ namespace engine {
 
 enum class KeyCode : int {
     None = 0,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    UpArrow, DownArrow, LeftArrow, RightArrow,
-    Space, Return, Escape, Tab, Backspace, Delete,
-    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    Mouse0, Mouse1, Mouse2,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    Space,
+    Return,
+    Escape,
+    Tab,
+    Backspace,
+    Delete,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    LeftAlt,
+    RightAlt,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Mouse0,
+    Mouse1,
+    Mouse2,
     Count
 };
 
@@ -39,10 +99,10 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 // One finger on the screen as this frame sees it.
 struct Touch {
-    int fingerId = 0;            // stable while the finger stays down; reused by the device later
-    Vector2 position{0.0f};      // pixels
-    Vector2 deltaPosition{0.0f}; // pixels moved since the previous frame
-    Vector2 startPosition{0.0f}; // where the finger went down
+    int fingerId = 0;             // stable while the finger stays down; reused by the device later
+    Vector2 position{0.0f};       // pixels
+    Vector2 deltaPosition{0.0f};  // pixels moved since the previous frame
+    Vector2 startPosition{0.0f};  // where the finger went down
     TouchPhase phase = TouchPhase::Began;
     int tapCount = 1;
 };
@@ -109,9 +169,9 @@ public:
     float GetAxis(std::string_view name) const;
     // The same without smoothing: -1, 0 or 1 for the key axes.
     float GetAxisRaw(std::string_view name) const;
-    float axisSensitivity = 3.0f;  // units per second
-    float axisGravity = 3.0f;      // units per second
-    float mouseSensitivity = 0.1f; // axis units per pixel
+    float axisSensitivity = 3.0f;   // units per second
+    float axisGravity = 3.0f;       // units per second
+    float mouseSensitivity = 0.1f;  // axis units per pixel
 
     // ---- touches ----
     int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -137,7 +197,9 @@ public:
 
 private:
     static size_t Index(KeyCode k) { return static_cast<size_t>(k); }
-    static bool ValidKey(KeyCode k) { return static_cast<int>(k) > 0 && static_cast<int>(k) < static_cast<int>(KeyCode::Count); }
+    static bool ValidKey(KeyCode k) {
+        return static_cast<int>(k) > 0 && static_cast<int>(k) < static_cast<int>(KeyCode::Count);
+    }
     static KeyCode MouseKey(int button);
     void AdvanceKeys();
     void AdvanceTouches();
@@ -164,8 +226,8 @@ private:
         Vector2 position{0.0f};
         Vector2 start{0.0f};
         Vector2 lastFramePosition{0.0f};
-        bool seen = false;      // some frame has reported it (Began went out)
-        bool lifted = false;    // the device lifted it; Ended goes out at the next frame
+        bool seen = false;    // some frame has reported it (Began went out)
+        bool lifted = false;  // the device lifted it; Ended goes out at the next frame
         bool canceled = false;
         bool reported = false;  // Ended/Canceled went out; the record goes at the next frame
     };

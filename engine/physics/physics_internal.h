@@ -161,7 +161,7 @@ struct JointRecord {
 
 // Decides which broadphase pairs Bullet looks at closely (see Impl::WantsPair).
 struct PairFilter final : public btOverlapFilterCallback {
-    explicit PairFilter(struct Impl* impl) : impl(impl) {}
+    explicit PairFilter(struct Impl* owner) : impl(owner) {}
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
     struct Impl* impl;
 };

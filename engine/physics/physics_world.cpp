@@ -228,20 +228,21 @@ void Impl::ResolveOwners() {
     std::unordered_map<BodyProxy*, std::vector<WheelProxy*>> newWheels;
     for (auto& c : colliders) {
         ColliderProxy& cp = *c;
-        BodyProxy* owner = cp.character ? nullptr : ownerOf(cp.collider->gameObject());
+        BodyProxy* bodyOwner = cp.character ? nullptr : ownerOf(cp.collider->gameObject());
         const Kind oldKind = KindOf(cp);
         const BodyProxy* oldOwner = cp.body;
-        cp.body = owner;
-        if (owner != nullptr) (cp.trigger ? newTriggers : newSolids)[owner].push_back(&cp);
+        cp.body = bodyOwner;
+        if (bodyOwner != nullptr) (cp.trigger ? newTriggers : newSolids)[bodyOwner].push_back(&cp);
         // A solid that joined a body gives its own object up; an own object whose owner or kind changed
         // is added again with the right flags and frame.
-        if (cp.inWorld && (!cp.needsObject() || oldKind != KindOf(cp) || oldOwner != owner)) RemoveObject(cp);
+        if (cp.inWorld && (!cp.needsObject() || oldKind != KindOf(cp) || oldOwner != bodyOwner))
+            RemoveObject(cp);
     }
     for (auto& w : wheels) {
-        BodyProxy* owner = ownerOf(w->wheel->gameObject());
-        w->body = owner;
-        if (owner != nullptr) {
-            newWheels[owner].push_back(w.get());
+        BodyProxy* wheelOwner = ownerOf(w->wheel->gameObject());
+        w->body = wheelOwner;
+        if (wheelOwner != nullptr) {
+            newWheels[wheelOwner].push_back(w.get());
         } else {
             Debug::LogOnce("WheelCollider:nobody:" + w->wheel->gameObject()->name, LogLevel::Warning,
                            "WheelCollider on '" + w->wheel->gameObject()->name +

@@ -40,7 +40,8 @@ std::string Timestamp() {
 // Moves a file that is not a save out of the way, with its journal files, keeping every old copy.
 std::string MoveAside(const std::string& path) {
     std::string target = path + ".broken-" + Timestamp();
-    for (int n = 2; fs::exists(target); ++n) target = path + ".broken-" + Timestamp() + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(target); ++n)
+        target = path + ".broken-" + Timestamp() + "-" + std::to_string(n);
     std::error_code ec;
     fs::rename(path, target, ec);
     if (ec) {
@@ -115,8 +116,8 @@ std::unique_ptr<SaveDatabase> SaveDatabase::Open(const std::string& path) {
         if (attempt == 0 && MeansNotASave(rc) && fs::exists(path)) {
             std::string aside = MoveAside(path);
             if (!aside.empty()) {
-                Debug::LogError("save: '" + path + "' is not a readable save (" + why + "); moved it to '" + aside +
-                                "' and started a new save");
+                Debug::LogError("save: '" + path + "' is not a readable save (" + why + "); moved it to '" +
+                                aside + "' and started a new save");
                 continue;
             }
         }
@@ -135,7 +136,8 @@ bool SaveDatabase::Load() {
     int otherTables = 0;
     {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type='table'", -1, &st, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type='table'", -1, &st, nullptr) !=
+            SQLITE_OK)
             return false;
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -152,7 +154,8 @@ bool SaveDatabase::Load() {
     if (!hasPrefs && otherTables > 0) return false;  // someone else's database
     if (!hasPrefs) {
         return Exec(db_, "PRAGMA journal_mode=WAL") && Exec(db_, "PRAGMA synchronous=NORMAL") &&
-               Exec(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)") && Prepare();
+               Exec(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)") &&
+               Prepare();
     }
 
     // The columns must be ours, by name and order.
@@ -160,7 +163,8 @@ bool SaveDatabase::Load() {
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db_, "PRAGMA table_info(prefs)", -1, &st, nullptr) != SQLITE_OK) return false;
         std::vector<std::string> cols;
-        while (sqlite3_step(st) == SQLITE_ROW) cols.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+        while (sqlite3_step(st) == SQLITE_ROW)
+            cols.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
         sqlite3_finalize(st);
         if (cols != std::vector<std::string>{"key", "kind", "value"}) return false;
     }
@@ -179,7 +183,8 @@ bool SaveDatabase::Load() {
     if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=NORMAL")) return false;
 
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) return false;
+    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr) != SQLITE_OK)
+        return false;
     int skipped = 0;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -202,7 +207,8 @@ bool SaveDatabase::Load() {
             values_[key] = static_cast<float>(asDouble);
         } else if (kind == 2 && type == SQLITE_TEXT) {
             const unsigned char* v = sqlite3_column_text(st, 2);
-            values_[key] = std::string(reinterpret_cast<const char*>(v), static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+            values_[key] = std::string(reinterpret_cast<const char*>(v),
+                                       static_cast<size_t>(sqlite3_column_bytes(st, 2)));
         } else {
             ++skipped;  // left in the file untouched; we never write a key we could not read
         }
@@ -210,7 +216,8 @@ bool SaveDatabase::Load() {
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) return false;
     if (skipped > 0) {
-        Debug::LogWarning("save: ignored " + std::to_string(skipped) + " row(s) of an unknown kind in '" + path_ + "'");
+        Debug::LogWarning("save: ignored " + std::to_string(skipped) + " row(s) of an unknown kind in '" +
+                          path_ + "'");
     }
     return true;
 }
@@ -264,7 +271,9 @@ std::string SaveDatabase::GetString(std::string_view key, std::string_view def) 
     return v ? *v : std::string(def);
 }
 
-bool SaveDatabase::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SaveDatabase::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 std::optional<SaveKind> SaveDatabase::KindOf(std::string_view key) const {
     auto it = values_.find(key);
@@ -274,9 +283,15 @@ std::optional<SaveKind> SaveDatabase::KindOf(std::string_view key) const {
 
 namespace {
 // "Unchanged" means the same bits: a NaN written every frame is unchanged, and -0.0 is not 0.0.
-bool Same(int a, int b) { return a == b; }
-bool Same(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-bool Same(const std::string& a, std::string_view b) { return a == b; }
+bool Same(int a, int b) {
+    return a == b;
+}
+bool Same(float a, float b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+bool Same(const std::string& a, std::string_view b) {
+    return a == b;
+}
 }  // namespace
 
 // T is the stored type; V is what the caller passed (a string_view for strings, so setting an
@@ -294,9 +309,15 @@ void SaveDatabase::Set(std::string_view key, V value) {
     if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
 }
 
-void SaveDatabase::SetInt(std::string_view key, int value) { Set<int>(key, value); }
-void SaveDatabase::SetFloat(std::string_view key, float value) { Set<float>(key, value); }
-void SaveDatabase::SetString(std::string_view key, std::string_view value) { Set<std::string>(key, value); }
+void SaveDatabase::SetInt(std::string_view key, int value) {
+    Set<int>(key, value);
+}
+void SaveDatabase::SetFloat(std::string_view key, float value) {
+    Set<float>(key, value);
+}
+void SaveDatabase::SetString(std::string_view key, std::string_view value) {
+    Set<std::string>(key, value);
+}
 
 void SaveDatabase::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
@@ -384,8 +405,12 @@ SaveDatabase* Db() {
 }
 }  // namespace
 
-int SaveStore::GetInt(std::string_view k, int d) { return Db() ? Db()->GetInt(k, d) : d; }
-float SaveStore::GetFloat(std::string_view k, float d) { return Db() ? Db()->GetFloat(k, d) : d; }
+int SaveStore::GetInt(std::string_view k, int d) {
+    return Db() ? Db()->GetInt(k, d) : d;
+}
+float SaveStore::GetFloat(std::string_view k, float d) {
+    return Db() ? Db()->GetFloat(k, d) : d;
+}
 std::string SaveStore::GetString(std::string_view k, std::string_view d) {
     return Db() ? Db()->GetString(k, d) : std::string(d);
 }
@@ -398,7 +423,9 @@ void SaveStore::SetFloat(std::string_view k, float v) {
 void SaveStore::SetString(std::string_view k, std::string_view v) {
     if (auto* db = Db()) db->SetString(k, v);
 }
-bool SaveStore::HasKey(std::string_view k) { return Db() ? Db()->HasKey(k) : false; }
+bool SaveStore::HasKey(std::string_view k) {
+    return Db() ? Db()->HasKey(k) : false;
+}
 void SaveStore::DeleteKey(std::string_view k) {
     if (auto* db = Db()) db->DeleteKey(k);
 }

@@ -5,7 +5,9 @@ namespace {
 MobileControllerType g_controller = MobileControllerType::TouchScreen;
 }
 
-MobileControllerType VehicleControls::mobileController() { return g_controller; }
+MobileControllerType VehicleControls::mobileController() {
+    return g_controller;
+}
 
 bool VehicleControls::SetMobileController(int type) {
     if (type < 0 || type > 3) return false;
@@ -13,6 +15,8 @@ bool VehicleControls::SetMobileController(int type) {
     return true;
 }
 
-int VehicleControls::behaviorIndex() { return 0; }
+int VehicleControls::behaviorIndex() {
+    return 0;
+}
 
 }  // namespace engine

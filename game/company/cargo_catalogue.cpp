@@ -18,7 +18,8 @@ void CheckCargoValues(const CatalogueEntry& e, const std::string& field, const s
     for (int v : values)
         if (v < 0 || v >= categoryCount)
             e.Fail(field, "names cargo category " + std::to_string(v) + ", but the cargo catalogue has " +
-                              std::to_string(categoryCount) + " (0.." + std::to_string(categoryCount - 1) + ")");
+                              std::to_string(categoryCount) + " (0.." + std::to_string(categoryCount - 1) +
+                              ")");
 }
 }  // namespace
 
@@ -30,7 +31,8 @@ CargoCatalogue LoadCargoCatalogue(const CatalogueFile& file) {
         m.loadTypeName = e.Texts("loadTypeName");
         m.loadTypeImage = e.String("loadTypeImage");
         for (const CatalogueEntry& v : e.Array("childTypes")) m.childTypes.push_back(ReadLoadType(v));
-        if (m.childTypes.empty() || m.childTypes.size() > 3) e.Fail("childTypes", "must hold 1 to 3 variants");
+        if (m.childTypes.empty() || m.childTypes.size() > 3)
+            e.Fail("childTypes", "must hold 1 to 3 variants");
         c.mainloadTypes.push_back(std::move(m));
     }
     if (c.mainloadTypes.size() < 2)
@@ -40,7 +42,8 @@ CargoCatalogue LoadCargoCatalogue(const CatalogueFile& file) {
     return c;
 }
 
-std::vector<MapType> LoadMapCatalogue(const CatalogueFile& file, int categoryCount, bool (*freeSceneIndex)(int)) {
+std::vector<MapType> LoadMapCatalogue(const CatalogueFile& file, int categoryCount,
+                                      bool (*freeSceneIndex)(int)) {
     std::vector<MapType> maps;
     std::set<std::string> keys;
     for (const CatalogueEntry& e : file.Array("mapTypes")) {
@@ -50,9 +53,11 @@ std::vector<MapType> LoadMapCatalogue(const CatalogueFile& file, int categoryCou
         m.sceneCode = e.Int("sceneCode");
         m.availableLoads = e.Ints("availableLoads");
         if (!keys.insert(m.mapTypeName[0]).second)
-            e.Fail("mapTypeName[0]", "'" + m.mapTypeName[0] + "' is used by an earlier map; saves find maps by it");
+            e.Fail("mapTypeName[0]",
+                   "'" + m.mapTypeName[0] + "' is used by an earlier map; saves find maps by it");
         if (freeSceneIndex != nullptr && !freeSceneIndex(m.sceneCode))
-            e.Fail("sceneCode", std::to_string(m.sceneCode) + " is a build index the scene list uses for another scene");
+            e.Fail("sceneCode",
+                   std::to_string(m.sceneCode) + " is a build index the scene list uses for another scene");
         CheckCargoValues(e, "availableLoads", m.availableLoads, categoryCount);
         maps.push_back(std::move(m));
     }
@@ -69,7 +74,8 @@ std::vector<CompanyLoadTypes> LoadCompanyCatalogue(const CatalogueFile& file, in
         for (const CatalogueEntry& c : e.Array("companys")) {
             CompanyInfos info;
             info.companyName = c.String("companyName");
-            if (info.companyName.empty()) c.Fail("companyName", "must not be empty; saves find companies by it");
+            if (info.companyName.empty())
+                c.Fail("companyName", "must not be empty; saves find companies by it");
             info.companyLogo = c.String("companyLogo");
             g.companys.push_back(std::move(info));
         }

@@ -14,9 +14,12 @@ namespace game {
 using namespace engine;
 
 namespace {
-std::string Key(const std::string& prefix, const char* field, int i) { return prefix + field + std::to_string(i); }
+std::string Key(const std::string& prefix, const char* field, int i) {
+    return prefix + field + std::to_string(i);
+}
 
-const char* const kRowFields[] = {"SpecialName", "MapName", "CompanyName", "Time", "Profit", "LoadType", "ChildLoadType"};
+const char* const kRowFields[] = {"SpecialName", "MapName",  "CompanyName",  "Time",
+                                  "Profit",      "LoadType", "ChildLoadType"};
 
 // A stored row count, bounded: a damaged save holding a count of millions must not stall the game in a
 // loop over rows that were never written (the depot never holds more than a few dozen jobs).
@@ -25,8 +28,8 @@ int RowCount(const char* countKey) {
     int n = SaveStore::GetInt(countKey);
     if (n > kMaxRows) {
         Debug::LogOnce(std::string("DepoManager:count:") + countKey, LogLevel::Error,
-                       std::string("depot: '") + countKey + "' holds " + std::to_string(n) + "; reading the first " +
-                           std::to_string(kMaxRows) + " rows");
+                       std::string("depot: '") + countKey + "' holds " + std::to_string(n) +
+                           "; reading the first " + std::to_string(kMaxRows) + " rows");
         return kMaxRows;
     }
     return n;
@@ -84,13 +87,14 @@ WorkItemRef DepoManager::DrawWork() {
     auto w = std::make_shared<WorkItem>();
     // The draws keep this order: id parts, pay, time, category, variant, map, customer.
     int a = Random::Range(0, 999999), b = Random::Range(0, 999999), c = Random::Range(0, 999999);
-    w->specialWorkCode = "WorkItem" + std::to_string(a) + "SpecialCode" + std::to_string(b) + "NetData" + std::to_string(c);
+    w->specialWorkCode =
+        "WorkItem" + std::to_string(a) + "SpecialCode" + std::to_string(b) + "NetData" + std::to_string(c);
     w->profitValue = Random::Range(250, 500);
     w->timeMinute = Random::Range(12, 25);
 
     if (cargo->availableLoadTypes.empty()) return nullptr;  // no base building owned yet
-    const MainLoads& category =
-        cargo->availableLoadTypes[static_cast<size_t>(Random::Range(0, static_cast<int>(cargo->availableLoadTypes.size())))];
+    const MainLoads& category = cargo->availableLoadTypes[static_cast<size_t>(
+        Random::Range(0, static_cast<int>(cargo->availableLoadTypes.size())))];
     if (category.childTypes.empty()) return nullptr;
     int v = Random::Range(0, static_cast<int>(category.childTypes.size()));
     w->loadsType = category;
@@ -132,7 +136,8 @@ void DepoManager::CreateNewWorks() {
     } else {
         // Nothing could be drawn (no building yet): leave the day unstamped so jobs come the same day
         // once a building is bought.
-        Debug::LogOnce("DepoManager:nojobs", LogLevel::Info, "depot: no cargo can be offered yet; no new jobs today");
+        Debug::LogOnce("DepoManager:nojobs", LogLevel::Info,
+                       "depot: no cargo can be offered yet; no new jobs today");
     }
     SpawnWorksPrefabs(0);
 }
@@ -152,14 +157,17 @@ WorkItemRef DepoManager::LoadRow(const std::string& prefix, int i) const {
     }
     if (const LoadTypeManager* cargo = LoadTypeManager::instance.get()) {
         if (const MainLoads* m = cargo->FindCategory(w->savedLoadType)) w->loadsType = *m;
-        if (const LoadType* v = cargo->FindVariant(w->savedLoadType, w->childLoadTypeValue)) w->childLoadType = *v;
+        if (const LoadType* v = cargo->FindVariant(w->savedLoadType, w->childLoadTypeValue))
+            w->childLoadType = *v;
     }
     if (const CompanyInfosManager* companies = CompanyInfosManager::instance.get()) {
         if (auto logo = companies->FindLogo(w->companyName)) w->companyLogo = *logo;
     }
     if (!w->IsComplete()) {
-        Debug::LogOnce("DepoManager:row:" + prefix + std::to_string(i) + ":" + w->specialWorkCode, LogLevel::Warning,
-                       "depot: saved job '" + w->specialWorkCode + "' names a map or cargo the catalogue lacks; kept as it is");
+        Debug::LogOnce("DepoManager:row:" + prefix + std::to_string(i) + ":" + w->specialWorkCode,
+                       LogLevel::Warning,
+                       "depot: saved job '" + w->specialWorkCode +
+                           "' names a map or cargo the catalogue lacks; kept as it is");
     }
     return w;
 }
@@ -206,7 +214,8 @@ void DepoManager::DeleteActiveWorkItem(const std::vector<WorkItemRef>&) {
     SaveActiveWorks(activeWorks);
 }
 
-void DepoManager::DeleteActiveWorkItemSingle(const std::vector<WorkItemRef>&, const std::string& specialCode) {
+void DepoManager::DeleteActiveWorkItemSingle(const std::vector<WorkItemRef>&,
+                                             const std::string& specialCode) {
     DeleteRows("ActiveWorkPiece", "ActiveWorksCount");
     if (!specialCode.empty()) {
         for (auto it = activeWorks.begin(); it != activeWorks.end(); ++it) {

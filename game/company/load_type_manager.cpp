@@ -22,7 +22,8 @@ void LoadTypeManager::CheckAvailableLoads() {
     availableLoadTypes.clear();
     // Category 0 is never offered, whatever building 0's state.
     for (size_t i = 1; i < mainloadTypes.size(); ++i)
-        if (SaveStore::GetInt("BaseBuilding" + std::to_string(i)) == 1) availableLoadTypes.push_back(mainloadTypes[i]);
+        if (SaveStore::GetInt("BaseBuilding" + std::to_string(i)) == 1)
+            availableLoadTypes.push_back(mainloadTypes[i]);
 }
 
 const MainLoads* LoadTypeManager::FindCategory(int value) const {

@@ -4,7 +4,9 @@
 
 namespace game {
 
-void WorkerManager::Awake() { TakeInstance(instance, this); }
+void WorkerManager::Awake() {
+    TakeInstance(instance, this);
+}
 
 void WorkerManager::CheckWorkersWork() {}
 

@@ -15,15 +15,23 @@ using nlohmann::json;
 namespace {
 const char* TypeName(const json& v) {
     switch (v.type()) {
-        case json::value_t::null: return "null";
-        case json::value_t::boolean: return "a boolean";
+        case json::value_t::null:
+            return "null";
+        case json::value_t::boolean:
+            return "a boolean";
         case json::value_t::number_integer:
-        case json::value_t::number_unsigned: return "an integer";
-        case json::value_t::number_float: return "a number";
-        case json::value_t::string: return "a string";
-        case json::value_t::array: return "an array";
-        case json::value_t::object: return "an object";
-        default: return "something else";
+        case json::value_t::number_unsigned:
+            return "an integer";
+        case json::value_t::number_float:
+            return "a number";
+        case json::value_t::string:
+            return "a string";
+        case json::value_t::array:
+            return "an array";
+        case json::value_t::object:
+            return "an object";
+        default:
+            return "something else";
     }
 }
 }  // namespace
@@ -54,7 +62,9 @@ int CatalogueEntry::Int(const std::string& field) const {
     return static_cast<int>(n);
 }
 
-int CatalogueEntry::Int(const std::string& field, int fallback) const { return Has(field) ? Int(field) : fallback; }
+int CatalogueEntry::Int(const std::string& field, int fallback) const {
+    return Has(field) ? Int(field) : fallback;
+}
 
 float CatalogueEntry::Float(const std::string& field) const {
     const json& v = Field(field);
@@ -121,7 +131,8 @@ std::vector<CatalogueEntry> CatalogueEntry::Array(const std::string& field) cons
     if (!v.is_array()) Fail(field, std::string("must be an array, is ") + TypeName(v));
     std::vector<CatalogueEntry> out;
     std::string base = where_ == "top level" ? field : where_ + "." + field;
-    for (size_t i = 0; i < v.size(); ++i) out.emplace_back(&v[i], file_, base + "[" + std::to_string(i) + "]");
+    for (size_t i = 0; i < v.size(); ++i)
+        out.emplace_back(&v[i], file_, base + "[" + std::to_string(i) + "]");
     return out;
 }
 

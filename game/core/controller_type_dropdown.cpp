@@ -18,7 +18,8 @@ void ControllerTypeDropdown::Awake() {
                 LanguageManager* table = LanguageManager::instance.get();
                 int language = LanguageManager::CurrentLanguage();
                 for (int i = 0; i < 4; ++i) {
-                    std::optional<std::string> label = table ? table->Lookup(185 + i, language) : std::nullopt;
+                    std::optional<std::string> label =
+                        table ? table->Lookup(185 + i, language) : std::nullopt;
                     if (static_cast<int>(d->options.size()) <= i) d->options.push_back({});
                     // A missing row leaves the option's text as the scene made it.
                     if (label) d->options[static_cast<size_t>(i)].text = *label;
@@ -28,9 +29,15 @@ void ControllerTypeDropdown::Awake() {
             value = type < 4 ? type : 0;
             break;
         }
-        case Behavior: value = VehicleControls::behaviorIndex(); break;
-        case Graphics: value = QualitySettings::GetQualityLevel(); break;
-        default: value = 0; break;
+        case Behavior:
+            value = VehicleControls::behaviorIndex();
+            break;
+        case Graphics:
+            value = QualitySettings::GetQualityLevel();
+            break;
+        default:
+            value = 0;
+            break;
     }
     if (Dropdown* own = GetComponent<Dropdown>()) {
         own->SetValueWithoutNotify(value);

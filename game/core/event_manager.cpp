@@ -7,7 +7,9 @@
 namespace game {
 using namespace engine;
 
-void EventManager::ChangeScene(int id) { SceneManager::LoadScene(id); }
+void EventManager::ChangeScene(int id) {
+    SceneManager::LoadScene(id);
+}
 
 void OpenUrlButton::OpenURL() {
     if (!Application::OpenURL(url)) Debug::LogWarning("link: could not open '" + url + "'");
@@ -16,7 +18,8 @@ void OpenUrlButton::OpenURL() {
 void DontDestroy::Awake() {
     // The copy from a scene built again has its original's name; it goes before it plays anything.
     for (DontDestroy* other : FindObjectsOfType<DontDestroy>(true)) {
-        if (other != this && other->gameObject()->persistent() && other->gameObject()->name == gameObject()->name) {
+        if (other != this && other->gameObject()->persistent() &&
+            other->gameObject()->name == gameObject()->name) {
             Destroy(gameObject());
             return;
         }

@@ -7,7 +7,9 @@
 namespace game {
 using namespace engine;
 
-void FadeController::Awake() { TakeInstance(instance, this); }
+void FadeController::Awake() {
+    TakeInstance(instance, this);
+}
 
 void FadeController::Start() {
     if (defaultOut) CloseFade();
@@ -29,7 +31,9 @@ void FadeController::CloseFade() {
     Invoke(&FadeController::ClosedFade, 1.0f);
 }
 
-void FadeController::OpenedFade() { completedFadeEvent.Invoke(); }
+void FadeController::OpenedFade() {
+    completedFadeEvent.Invoke();
+}
 
 void FadeController::ClosedFade() {
     if (overlay) overlay->SetEnabled(false);

@@ -9,9 +9,13 @@
 namespace game {
 using namespace engine;
 
-void LanguageManager::Awake() { TakePersistentInstance(instance, this); }
+void LanguageManager::Awake() {
+    TakePersistentInstance(instance, this);
+}
 
-int LanguageManager::CurrentLanguage() { return SaveStore::GetInt("Language"); }
+int LanguageManager::CurrentLanguage() {
+    return SaveStore::GetInt("Language");
+}
 
 std::optional<std::string> LanguageManager::Lookup(int id, int language) const {
     if (language < 0 || language >= kLanguageCount) {
@@ -40,14 +44,17 @@ void TextLanguageScript::OnEnable() {
     Apply();
 }
 
-void TextLanguageScript::ChangeText() { Apply(); }
+void TextLanguageScript::ChangeText() {
+    Apply();
+}
 
 void TextLanguageScript::Apply() {
     Text* label = convertedText.get();
     LanguageManager* table = LanguageManager::instance.get();
     if (label == nullptr || table == nullptr) {
         if (table == nullptr)
-            Debug::LogOnce("TextLanguageScript:notable", LogLevel::Error, "language: a label was shown before the text table exists");
+            Debug::LogOnce("TextLanguageScript:notable", LogLevel::Error,
+                           "language: a label was shown before the text table exists");
         return;
     }
     int language = LanguageManager::CurrentLanguage();

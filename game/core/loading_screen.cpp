@@ -22,15 +22,20 @@ void LoadingScreen::Start() {
 int LoadingScreen::SafeTarget(int stored) {
     Engine* e = Engine::current();
     if (IsLoadingScene(stored) || e == nullptr || !e->HasScene(stored)) {
-        Debug::LogError("loading: build index " + std::to_string(stored) + " is not a scene to load; loading scene 0");
+        Debug::LogError("loading: build index " + std::to_string(stored) +
+                        " is not a scene to load; loading scene 0");
         return 0;
     }
     return stored;
 }
 
-void LoadingScreen::GoLevel() { LoadLevel(SaveStore::GetInt(isHighway ? "MissionMapGoScene" : "LoadedLevel")); }
+void LoadingScreen::GoLevel() {
+    LoadLevel(SaveStore::GetInt(isHighway ? "MissionMapGoScene" : "LoadedLevel"));
+}
 
-void LoadingScreen::LoadLevel(int levelName) { StartCoroutine(LoadAsync(SafeTarget(levelName))); }
+void LoadingScreen::LoadLevel(int levelName) {
+    StartCoroutine(LoadAsync(SafeTarget(levelName)));
+}
 
 Routine LoadingScreen::LoadAsync(int level) {
     std::shared_ptr<AsyncOperation> op = SceneManager::LoadSceneAsync(level);

@@ -42,6 +42,8 @@ void MainMenuManager::ResetGameNoPanel() {
     if (GameObject* p = resetGamePanel.get()) p->SetActive(false);
 }
 
-void MainMenuManager::ExitGame() { Application::Quit(); }
+void MainMenuManager::ExitGame() {
+    Application::Quit();
+}
 
 }  // namespace game

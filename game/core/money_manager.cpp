@@ -17,7 +17,9 @@ int32_t MoneyManager::Saturate(int64_t v) {
     return static_cast<int32_t>(v);
 }
 
-void MoneyManager::Awake() { TakeInstance(instance, this); }
+void MoneyManager::Awake() {
+    TakeInstance(instance, this);
+}
 
 void MoneyManager::Start() {
     if (!SaveStore::HasKey("Money")) SaveStore::SetInt("Money", 100);
@@ -47,7 +49,9 @@ bool MoneyManager::TryPurchase(int64_t price) {
     return true;
 }
 
-void MoneyManager::AddMoney(int64_t amount) { moneyValue = Saturate(static_cast<int64_t>(moneyValue) + amount); }
+void MoneyManager::AddMoney(int64_t amount) {
+    moneyValue = Saturate(static_cast<int64_t>(moneyValue) + amount);
+}
 
 void MoneyManager::RewaredCoin() {
     // The ad service grants reward 0 (+100) when the ad completes; it arrives with the ads.

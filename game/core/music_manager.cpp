@@ -23,7 +23,8 @@ void MusicManager::Start() {
                                       "MusicRow" + std::to_string(i));
         MusicUIObject* ui = row->GetComponent<MusicUIObject>();
         if (ui == nullptr) {
-            Debug::LogOnce("MusicManager:row", LogLevel::Error, "music: the track row template has no MusicUIObject");
+            Debug::LogOnce("MusicManager:row", LogLevel::Error,
+                           "music: the track row template has no MusicUIObject");
             continue;
         }
         ui->musicM = this;

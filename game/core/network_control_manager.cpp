@@ -8,9 +8,13 @@
 namespace game {
 using namespace engine;
 
-void NetworkControlManager::Awake() { TakePersistentInstance(instance, this); }
+void NetworkControlManager::Awake() {
+    TakePersistentInstance(instance, this);
+}
 
-void NetworkControlManager::Start() { InvokeRepeating(&NetworkControlManager::CheckInternetFunction, 1.0f, 3.0f); }
+void NetworkControlManager::Start() {
+    InvokeRepeating(&NetworkControlManager::CheckInternetFunction, 1.0f, 3.0f);
+}
 
 void NetworkControlManager::CheckInternetFunction() {
     bool online = Application::internetReachability() != NetworkReachability::NotReachable;

@@ -9,7 +9,9 @@
 namespace game {
 using namespace engine;
 
-void PopupManager::Awake() { TakeInstance(instance, this); }
+void PopupManager::Awake() {
+    TakeInstance(instance, this);
+}
 
 void PopupManager::OpenPopup(const std::string& infoText) {
     if (Text* t = mainText.get()) t->SetText(infoText);
@@ -25,8 +27,9 @@ void PopupManager::ClosePopup() {
 void PopupChild::OpenPopup() {
     int language = LanguageManager::CurrentLanguage();
     if (language < 0 || language >= static_cast<int>(infoStrings.size())) {
-        Debug::LogOnce("PopupChild:" + gameObject()->name, LogLevel::Error,
-                       "popup: '" + gameObject()->name + "' has no text for language " + std::to_string(language));
+        Debug::LogOnce(
+            "PopupChild:" + gameObject()->name, LogLevel::Error,
+            "popup: '" + gameObject()->name + "' has no text for language " + std::to_string(language));
         return;
     }
     PopupManager* popup = PopupManager::instance.get();

@@ -20,9 +20,13 @@ void Show(const Ref<GameObject>& go, bool on) {
 
 // ---- driving controls --------------------------------------------------------------------------
 
-void ControlManager::Awake() { TakeInstance(instance, this); }
+void ControlManager::Awake() {
+    TakeInstance(instance, this);
+}
 
-void ControlManager::OnEnable() { ChangeControls(); }
+void ControlManager::OnEnable() {
+    ChangeControls();
+}
 
 void ControlManager::ChangeControls() {
     state = SaveStore::GetInt("ControlID");
@@ -44,7 +48,9 @@ const SettingsManager::QualityLimits* SettingsManager::LimitsFor(int level) {
     return level >= 0 && level < 3 ? &kLimits[level] : nullptr;
 }
 
-void SettingsManager::Awake() { TakeInstance(instance, this); }
+void SettingsManager::Awake() {
+    TakeInstance(instance, this);
+}
 
 void SettingsManager::OnEnable() {
     ShowTicks(SaveStore::GetInt("ControlID"));
@@ -92,12 +98,18 @@ void SettingsManager::ApplyControlSettings(int id) {
     if (ControlManager* c = ControlManager::instance.get()) c->ChangeControls();
 }
 
-void SettingsManager::OpenSettingsPanel() { Show(settingsPanel, true); }
-void SettingsManager::CloseSettingsPanel() { Show(settingsPanel, false); }
+void SettingsManager::OpenSettingsPanel() {
+    Show(settingsPanel, true);
+}
+void SettingsManager::CloseSettingsPanel() {
+    Show(settingsPanel, false);
+}
 
 // ---- look sensitivity --------------------------------------------------------------------------
 
-void SensivitySettings::Awake() { TakeInstance(instance, this); }
+void SensivitySettings::Awake() {
+    TakeInstance(instance, this);
+}
 
 void SensivitySettings::OnEnable() {
     if (!SaveStore::HasKey("Sensivity")) SaveStore::SetFloat("Sensivity", 0.2f);
@@ -110,9 +122,13 @@ void SensivitySettings::Update() {
 
 // ---- visual effects toggle ---------------------------------------------------------------------
 
-void VisualEffectsManager::OnEnable() { ChangeVisuals(); }
+void VisualEffectsManager::OnEnable() {
+    ChangeVisuals();
+}
 
-void VisualEffectsManager::ChangeVisuals() { visualsOn = SaveStore::GetInt("VisualGraphicsToggle") == 1; }
+void VisualEffectsManager::ChangeVisuals() {
+    visualsOn = SaveStore::GetInt("VisualGraphicsToggle") == 1;
+}
 
 void AutoGraphicsSetting::Collect() {
     vem.clear();

@@ -20,15 +20,20 @@ void SleepingManager::Update() {
     if (Text* t = timeCountText.get()) t->SetText(std::to_string(plusTime));
 }
 
-void SleepingManager::PlusHour() { plusTime = plusTime >= 12 ? 0 : plusTime + 1; }
-void SleepingManager::MinusHour() { plusTime = plusTime <= 0 ? 12 : plusTime - 1; }
+void SleepingManager::PlusHour() {
+    plusTime = plusTime >= 12 ? 0 : plusTime + 1;
+}
+void SleepingManager::MinusHour() {
+    plusTime = plusTime <= 0 ? 12 : plusTime - 1;
+}
 
 void SleepingManager::SleepButton() {
     if (sleeping_) return;
     TimeController* clock = TimeController::instance.get();
     FadeController* fade = FadeController::instance.get();
     if (clock == nullptr || fade == nullptr) {
-        Debug::LogOnce("Sleeping:scene", LogLevel::Error, "sleep: this scene needs a game clock and a fade to sleep");
+        Debug::LogOnce("Sleeping:scene", LogLevel::Error,
+                       "sleep: this scene needs a game clock and a fade to sleep");
         return;
     }
     sleeping_ = true;

@@ -9,7 +9,9 @@
 namespace game {
 using namespace engine;
 
-void SoundManager::Awake() { TakeInstance(instance, this); }
+void SoundManager::Awake() {
+    TakeInstance(instance, this);
+}
 
 void SoundManager::PlaySound(int id) {
     if (id < 0 || id >= static_cast<int>(soundClips.size()) || !soundClips[static_cast<size_t>(id)]) {

@@ -11,7 +11,9 @@
 namespace game {
 using namespace engine;
 
-void StartGameManager::Awake() { TakeInstance(instance, this); }
+void StartGameManager::Awake() {
+    TakeInstance(instance, this);
+}
 
 void StartGameManager::Start() {
     if (!SaveStore::HasKey("Garage")) {
@@ -21,9 +23,15 @@ void StartGameManager::Start() {
     SaveStore::SetInt("ZoneState", 0);
     if (!SaveStore::HasKey("Language")) {
         switch (Application::systemLanguage()) {
-            case SystemLanguage::Arabic: SaveStore::SetInt("Language", 2); break;
-            case SystemLanguage::Turkish: SaveStore::SetInt("Language", 0); break;
-            case SystemLanguage::English: SaveStore::SetInt("Language", 1); break;
+            case SystemLanguage::Arabic:
+                SaveStore::SetInt("Language", 2);
+                break;
+            case SystemLanguage::Turkish:
+                SaveStore::SetInt("Language", 0);
+                break;
+            case SystemLanguage::English:
+                SaveStore::SetInt("Language", 1);
+                break;
             default:
                 // Hindi is offered in the panel but never taken from the device.
                 if (GameObject* panel = languagePanel.get()) panel->SetActive(true);

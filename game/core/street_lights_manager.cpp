@@ -7,7 +7,9 @@
 namespace game {
 using namespace engine;
 
-void StreetLightsManager::Awake() { TakeInstance(instance, this); }
+void StreetLightsManager::Awake() {
+    TakeInstance(instance, this);
+}
 
 void StreetLightsManager::OpenLights() {
     isOpened = true;

@@ -31,15 +31,19 @@ const Color& Pick(const std::vector<Color>& colors, size_t i, const Color& fallb
 
 }  // namespace
 
-void TimeController::Awake() { TakeInstance(instance, this); }
+void TimeController::Awake() {
+    TakeInstance(instance, this);
+}
 
 std::optional<DateTime> TimeController::RestoreSaved() {
-    if (!SaveStore::HasKey("SavedHour") || !SaveStore::HasKey("SavedMinute") || !SaveStore::HasKey("SavedSecond"))
+    if (!SaveStore::HasKey("SavedHour") || !SaveStore::HasKey("SavedMinute") ||
+        !SaveStore::HasKey("SavedSecond"))
         return std::nullopt;
     float savedHour = SaveStore::GetFloat("SavedHour");
     int minute = SaveStore::GetInt("SavedMinute");
     int second = SaveStore::GetInt("SavedSecond");
-    if (!std::isfinite(savedHour) || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
+    if (!std::isfinite(savedHour) || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return std::nullopt;
     // "SavedHour" holds hours with the minutes and seconds as a fraction, and as a float it can round
     // up to the next hour (13:59:59.999 is stored as 14.0). The minute and second are exact, so the
     // whole hour is what remains once they are taken off, rounded.
@@ -49,8 +53,8 @@ std::optional<DateTime> TimeController::RestoreSaved() {
     auto t = DateTime::TryCreate(SaveStore::GetInt("SavedYear"), SaveStore::GetInt("SavedMonth"),
                                  SaveStore::GetInt("SavedDay"), hour, minute, second);
     if (t) {
-        Debug::Log("Kaydedilmiş zaman yüklendi: Saat: " + FloatText(savedHour) + ", Dakika: " + std::to_string(minute) +
-                   ", Saniye: " + std::to_string(second));
+        Debug::Log("Kaydedilmiş zaman yüklendi: Saat: " + FloatText(savedHour) +
+                   ", Dakika: " + std::to_string(minute) + ", Saniye: " + std::to_string(second));
     }
     return t;
 }
@@ -124,7 +128,8 @@ void TimeController::SaveClock() const {
 
 void TimeController::Advance() {
     float seconds = Time::deltaTime() * timeMultipler;  // the single-precision product
-    currentTime = currentTime.AddMilliseconds(static_cast<double>(std::llround(static_cast<double>(seconds) * 1000.0)));
+    currentTime =
+        currentTime.AddMilliseconds(static_cast<double>(std::llround(static_cast<double>(seconds) * 1000.0)));
     if (Text* t = timeText.get()) t->SetText(currentTime.ToString("HH:mm"));
 }
 

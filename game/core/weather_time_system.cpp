@@ -57,7 +57,9 @@ void WeatherTimeSystem::ChangeTime(int nowState) {
     }
 }
 
-void WeatherTimeDatas::Awake() { TakeInstance(instance, this); }
+void WeatherTimeDatas::Awake() {
+    TakeInstance(instance, this);
+}
 
 void WeatherEffect::Start() {
     GameObject* player = GameObject::FindWithTag("Player");

@@ -25,10 +25,11 @@ enum : int { kTextSleepHours = 34, kTextSleep = 35, kTextSleeping = 36, kTextBed
 void BuildClockStreetScene() {
     kit::MainCamera({1, 7, -24}, {0, 2, 10});
     kit::Ground();
-    kit::Primitive(PrimitiveType::Cube, "Road", {0, 0.02f, 10}, {8, 0.04f, 80}, Color(0.25f, 0.25f, 0.27f, 1.0f));
+    kit::Primitive(PrimitiveType::Cube, "Road", {0, 0.02f, 10}, {8, 0.04f, 80},
+                   Color(0.25f, 0.25f, 0.27f, 1.0f));
     for (int i = 0; i < 4; ++i) {
-        kit::Primitive(PrimitiveType::Cube, "House" + std::to_string(i), {-12.0f, 3.0f, -5.0f + 12.0f * i}, {8, 6, 8},
-                       Color(0.75f - 0.08f * i, 0.62f, 0.5f, 1.0f));
+        kit::Primitive(PrimitiveType::Cube, "House" + std::to_string(i), {-12.0f, 3.0f, -5.0f + 12.0f * i},
+                       {8, 6, 8}, Color(0.75f - 0.08f * i, 0.62f, 0.5f, 1.0f));
     }
     RenderSettings::skybox = RenderSettings::DefaultSkybox();
 
@@ -40,8 +41,9 @@ void BuildClockStreetScene() {
     auto* lamps = GameObject::Create("StreetLightsManager")->AddComponent<StreetLightsManager>();
     for (int i = 0; i < 6; ++i) {
         float z = -10.0f + 8.0f * i;
-        GameObject* post = kit::Primitive(PrimitiveType::Cylinder, "LampPost" + std::to_string(i), {5.0f, 2.5f, z},
-                                          {0.2f, 2.5f, 0.2f}, Color(0.3f, 0.3f, 0.32f, 1.0f));
+        GameObject* post =
+            kit::Primitive(PrimitiveType::Cylinder, "LampPost" + std::to_string(i), {5.0f, 2.5f, z},
+                           {0.2f, 2.5f, 0.2f}, Color(0.3f, 0.3f, 0.32f, 1.0f));
         auto* lamp = post->AddComponent<StreetLight>();
         GameObject* bulb = GameObject::Create("Bulb", nullptr);
         bulb->transform()->SetPosition({4.5f, 5.2f, z});
@@ -72,10 +74,15 @@ void BuildClockStreetScene() {
     GameObject* chooser = ui::Panel(c, "SleepCountPanel", {{0.5f, 0.5f}, {0, 0}, {520, 300}});
     Transform* p = chooser->transform();
     ui::Label(p, "SleepQuestion", {{0.5f, 1.0f}, {0, -50}, {480, 60}}, kTextSleepHours, 28);
-    ui::Button(p, "MinusHourButton", {{0.5f, 0.5f}, {-140, 0}, {80, 70}}, -1, sleep, [sleep] { sleep->MinusHour(); }, "-");
+    ui::Button(
+        p, "MinusHourButton", {{0.5f, 0.5f}, {-140, 0}, {80, 70}}, -1, sleep, [sleep] { sleep->MinusHour(); },
+        "-");
     sleep->timeCountText = ui::Label(p, "HoursText", {{0.5f, 0.5f}, {0, 0}, {120, 70}}, -1, 44);
-    ui::Button(p, "PlusHourButton", {{0.5f, 0.5f}, {140, 0}, {80, 70}}, -1, sleep, [sleep] { sleep->PlusHour(); }, "+");
-    ui::Button(p, "SleepButton", {{0.5f, 0.0f}, {-110, 55}, {200, 60}}, kTextSleep, sleep, [sleep] { sleep->SleepButton(); });
+    ui::Button(
+        p, "PlusHourButton", {{0.5f, 0.5f}, {140, 0}, {80, 70}}, -1, sleep, [sleep] { sleep->PlusHour(); },
+        "+");
+    ui::Button(p, "SleepButton", {{0.5f, 0.0f}, {-110, 55}, {200, 60}}, kTextSleep, sleep,
+               [sleep] { sleep->SleepButton(); });
     ui::Button(p, "CloseSleepButton", {{0.5f, 0.0f}, {110, 55}, {200, 60}}, kTextClose, sleep,
                [sleep] { sleep->CloseSleepPanel(); });
     chooser->SetActive(false);

@@ -59,8 +59,8 @@ void BuildDrivingDemoScene() {
     }
     for (WheelCollider* w : FindObjectsOfType<WheelCollider>(true)) {
         float d = w->radius * 2.0f;
-        GameObject* look = kit::Primitive(PrimitiveType::Cylinder, "wheel (look)", vec3::zero, Vector3(d, 0.2f, d),
-                                          Color(0.1f, 0.1f, 0.1f, 1.0f));
+        GameObject* look = kit::Primitive(PrimitiveType::Cylinder, "wheel (look)", vec3::zero,
+                                          Vector3(d, 0.2f, d), Color(0.1f, 0.1f, 0.1f, 1.0f));
         look->AddComponent<WheelVisual>()->wheel = w;
     }
     if (GameObject* cam = GameObject::Find("Main Camera")) {

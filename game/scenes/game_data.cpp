@@ -5,7 +5,9 @@
 
 namespace game {
 
-bool IsMapSceneIndex(int i) { return i == 2 || i == 5 || i == 7 || i == 17 || (i >= 19 && i < kPhysicsDemoScene); }
+bool IsMapSceneIndex(int i) {
+    return i == 2 || i == 5 || i == 7 || i == 17 || (i >= 19 && i < kPhysicsDemoScene);
+}
 
 GameData GameData::LoadAll() {
     GameData d;
@@ -13,7 +15,8 @@ GameData GameData::LoadAll() {
     d.strings = LoadStringsTable(stringsFile);
     for (int id : RequiredTextIds()) {
         if (id >= static_cast<int>(d.strings.size()) || !d.strings[static_cast<size_t>(id)])
-            stringsFile.root().Fail("rows", "has no row with id " + std::to_string(id) + ", which the scenes show");
+            stringsFile.root().Fail("rows",
+                                    "has no row with id " + std::to_string(id) + ", which the scenes show");
     }
     d.cargo = LoadCargoCatalogue(CatalogueFile("cargo.json"));
     int categories = static_cast<int>(d.cargo.mainloadTypes.size());

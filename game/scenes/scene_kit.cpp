@@ -35,8 +35,8 @@ Light* Sun(const Vector3& euler, float intensity) {
     return l;
 }
 
-GameObject* Primitive(PrimitiveType type, const std::string& name, const Vector3& position, const Vector3& scale,
-                      Color color, Transform* parent) {
+GameObject* Primitive(PrimitiveType type, const std::string& name, const Vector3& position,
+                      const Vector3& scale, Color color, Transform* parent) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(position);
     go->transform()->SetLocalScale(scale);
@@ -48,12 +48,14 @@ GameObject* Primitive(PrimitiveType type, const std::string& name, const Vector3
 
 GameObject* Ground(float size, Color color) {
     // The plane primitive is 10 m across.
-    return Primitive(PrimitiveType::Plane, "Ground", vec3::zero, Vector3(size / 10.0f, 1.0f, size / 10.0f), color);
+    return Primitive(PrimitiveType::Plane, "Ground", vec3::zero, Vector3(size / 10.0f, 1.0f, size / 10.0f),
+                     color);
 }
 
 FadeController* Fade(bool defaultOut) {
     GameObject* canvas = ui::Canvas("FadeCanvas", 1000);
-    GameObject* overlay = ui::FullPanel(canvas->transform(), "FadeOverlay", Color(0, 0, 0, defaultOut ? 1.0f : 0.0f));
+    GameObject* overlay =
+        ui::FullPanel(canvas->transform(), "FadeOverlay", Color(0, 0, 0, defaultOut ? 1.0f : 0.0f));
     Image* image = overlay->GetComponent<Image>();
     image->SetEnabled(defaultOut);
 
@@ -103,14 +105,22 @@ std::vector<std::shared_ptr<const AudioClip>> EffectClips() {
 
 std::vector<Track> MusicTracks() {
     return {
-        {"Highway Morning", ToneGenerator::Chime("Highway Morning", {392.0f, 493.88f, 587.33f, 493.88f, 440.0f, 392.0f}, 0.45f, 1.2f, 0.35f)},
-        {"Depot Blues", ToneGenerator::Chime("Depot Blues", {261.63f, 311.13f, 349.23f, 392.0f, 349.23f, 311.13f}, 0.5f, 1.2f, 0.35f)},
-        {"Night Shift", ToneGenerator::Chime("Night Shift", {220.0f, 261.63f, 329.63f, 293.66f, 246.94f, 220.0f}, 0.55f, 1.2f, 0.35f)},
+        {"Highway Morning",
+         ToneGenerator::Chime("Highway Morning", {392.0f, 493.88f, 587.33f, 493.88f, 440.0f, 392.0f}, 0.45f,
+                              1.2f, 0.35f)},
+        {"Depot Blues",
+         ToneGenerator::Chime("Depot Blues", {261.63f, 311.13f, 349.23f, 392.0f, 349.23f, 311.13f}, 0.5f,
+                              1.2f, 0.35f)},
+        {"Night Shift",
+         ToneGenerator::Chime("Night Shift", {220.0f, 261.63f, 329.63f, 293.66f, 246.94f, 220.0f}, 0.55f,
+                              1.2f, 0.35f)},
     };
 }
 
 std::shared_ptr<const AudioClip> MenuMusic() {
-    return ToneGenerator::Chime("Menu Theme", {329.63f, 392.0f, 440.0f, 392.0f, 329.63f, 293.66f, 329.63f, 261.63f}, 0.5f, 1.2f, 0.3f);
+    return ToneGenerator::Chime("Menu Theme",
+                                {329.63f, 392.0f, 440.0f, 392.0f, 329.63f, 293.66f, 329.63f, 261.63f}, 0.5f,
+                                1.2f, 0.3f);
 }
 
 }  // namespace game::kit

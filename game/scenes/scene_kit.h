@@ -24,8 +24,9 @@ namespace kit {
 engine::Camera* MainCamera(const engine::Vector3& position, const engine::Vector3& target,
                            engine::Color background = {0.35f, 0.55f, 0.8f, 1.0f});
 engine::Light* Sun(const engine::Vector3& euler, float intensity = 1.0f);
-engine::GameObject* Primitive(engine::PrimitiveType type, const std::string& name, const engine::Vector3& position,
-                              const engine::Vector3& scale, engine::Color color, engine::Transform* parent = nullptr);
+engine::GameObject* Primitive(engine::PrimitiveType type, const std::string& name,
+                              const engine::Vector3& position, const engine::Vector3& scale,
+                              engine::Color color, engine::Transform* parent = nullptr);
 engine::GameObject* Ground(float size = 200.0f, engine::Color color = {0.35f, 0.5f, 0.3f, 1.0f});
 // The fade on its own top canvas: a black overlay whose alpha follows the animator's "Open"/"Close".
 FadeController* Fade(bool defaultOut = false);

@@ -9,7 +9,9 @@
 
 namespace game {
 
-void InstallEngineModules(engine::Engine& engine) { engine::InstallMediaModules(engine); }
+void InstallEngineModules(engine::Engine& engine) {
+    engine::InstallMediaModules(engine);
+}
 
 void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(kStartScene, "Start", BuildStartScene);

@@ -28,7 +28,8 @@ inline constexpr int kUiDemoScene = 101;
 
 // The loading scenes 8, 15 and 16, which must never be the target of a load.
 inline bool IsLoadingScene(int buildIndex) {
-    return buildIndex == kLoadingScene || buildIndex == kHighwayLoadingScene || buildIndex == kMapLoadingScene;
+    return buildIndex == kLoadingScene || buildIndex == kHighwayLoadingScene ||
+           buildIndex == kMapLoadingScene;
 }
 
 // Adds the engine modules the game needs (UI events, audio, rendering model, ads) to `engine`.

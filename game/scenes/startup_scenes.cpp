@@ -33,9 +33,7 @@ namespace game {
 using namespace engine;
 using ui::Place;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 // The run-long objects the start scene makes: the text table, the network watchdog with its panel,
 // and the menu music. Loading scene 0 again makes copies, which remove themselves.
@@ -44,8 +42,8 @@ void BuildRunObjects() {
     table->AddComponent<LanguageManager>()->texts = GameData::Get().strings;
 
     GameObject* watchdog = ui::Canvas("NetworkWatchdog", 900);
-    GameObject* panel = ui::Panel(watchdog->transform(), "NoInternetPanel", {{0.5f, 1.0f}, {0, -60}, {760, 70}},
-                                  Color(0.6f, 0.12f, 0.1f, 0.95f));
+    GameObject* panel = ui::Panel(watchdog->transform(), "NoInternetPanel",
+                                  {{0.5f, 1.0f}, {0, -60}, {760, 70}}, Color(0.6f, 0.12f, 0.1f, 0.95f));
     ui::Label(panel->transform(), "NoInternetText", {{0.5f, 0.5f}, {0, 0}, {740, 60}}, kTextNoInternet, 24);
     panel->SetActive(false);
     watchdog->AddComponent<NetworkControlManager>()->networkPanelObject = panel;
@@ -66,8 +64,10 @@ GameObject* Backdrop(const std::string& title) {
     kit::MainCamera({0, 3, -8}, {0, 1, 0}, Color(0.2f, 0.32f, 0.5f, 1.0f));
     kit::Sun({50, -30, 0});
     kit::Ground();
-    kit::Primitive(PrimitiveType::Cube, "Truck", {7, 1.2f, 12}, {2.4f, 2.4f, 6}, Color(0.85f, 0.35f, 0.15f, 1.0f));
-    kit::Primitive(PrimitiveType::Cube, "Trailer", {7, 1.6f, 4.5f}, {2.5f, 3.0f, 8}, Color(0.8f, 0.8f, 0.82f, 1.0f));
+    kit::Primitive(PrimitiveType::Cube, "Truck", {7, 1.2f, 12}, {2.4f, 2.4f, 6},
+                   Color(0.85f, 0.35f, 0.15f, 1.0f));
+    kit::Primitive(PrimitiveType::Cube, "Trailer", {7, 1.6f, 4.5f}, {2.5f, 3.0f, 8},
+                   Color(0.8f, 0.8f, 0.82f, 1.0f));
     GameObject* canvas = ui::Canvas("Canvas");
     ui::Label(canvas->transform(), "Title", {{0.5f, 1.0f}, {0, -90}, {900, 110}}, -1, 72, title);
     return canvas;
@@ -86,12 +86,14 @@ void BuildStartScene() {
     BuildRunObjects();
     GameObject* canvas = Backdrop("Haulier");
     GameObject* panel = ui::Panel(canvas->transform(), "LanguagePanel", {{0.5f, 0.5f}, {0, -40}, {560, 420}});
-    ui::Label(panel->transform(), "ChooseLanguage", {{0.5f, 1.0f}, {0, -50}, {520, 60}}, kTextChooseLanguage, 30);
+    ui::Label(panel->transform(), "ChooseLanguage", {{0.5f, 1.0f}, {0, -50}, {520, 60}}, kTextChooseLanguage,
+              30);
     GameObject* manager = GameObject::Create("StartGameManager");
     auto* start = manager->AddComponent<StartGameManager>();
     for (int i = 0; i < kLanguageCount; ++i) {
-        ui::Button(panel->transform(), "Language" + std::to_string(i), {{0.5f, 1.0f}, {0, -130.0f - 70.0f * i}, {360, 56}},
-                   kTextLanguageNames + i, start, [start, i] { start->SelectLanguage(i); });
+        ui::Button(panel->transform(), "Language" + std::to_string(i),
+                   {{0.5f, 1.0f}, {0, -130.0f - 70.0f * i}, {360, 56}}, kTextLanguageNames + i, start,
+                   [start, i] { start->SelectLanguage(i); });
     }
     panel->SetActive(false);
     start->languagePanel = panel;
@@ -102,7 +104,8 @@ void BuildMainMenuScene() {
     Transform* c = canvas->transform();
     GameObject* go = GameObject::Create("MainMenuManager");
     auto* menu = go->AddComponent<MainMenuManager>();
-    ui::Button(c, "NewGameButton", {{0.5f, 0.5f}, {0, 80}, {360, 64}}, kTextNewGame, menu, [menu] { menu->NewGameButton(); });
+    ui::Button(c, "NewGameButton", {{0.5f, 0.5f}, {0, 80}, {360, 64}}, kTextNewGame, menu,
+               [menu] { menu->NewGameButton(); });
     Button* cont = ui::Button(c, "ContinueButton", {{0.5f, 0.5f}, {0, 0}, {360, 64}}, kTextContinue, menu,
                               [menu] { menu->LoadGameButton(); });
     cont->SetInteractable(false);
@@ -111,14 +114,17 @@ void BuildMainMenuScene() {
     auto* settings = GameObject::Create("SettingsManager")->AddComponent<SettingsManager>();
     ui::Button(c, "SettingsButton", {{0.5f, 0.5f}, {0, -80}, {360, 64}}, kTextSettings, settings,
                [settings] { settings->OpenSettingsPanel(); });
-    ui::Button(c, "QuitButton", {{0.5f, 0.5f}, {0, -160}, {360, 64}}, kTextQuit, menu, [menu] { menu->ExitGame(); });
+    ui::Button(c, "QuitButton", {{0.5f, 0.5f}, {0, -160}, {360, 64}}, kTextQuit, menu,
+               [menu] { menu->ExitGame(); });
     auto* link = GameObject::Create("WebsiteLink")->AddComponent<OpenUrlButton>();
     link->url = "https://www.example.com/haulier";
-    ui::Button(c, "WebsiteButton", {{1.0f, 0.0f}, {-130, 50}, {220, 50}}, kTextWebsite, link, [link] { link->OpenURL(); });
+    ui::Button(c, "WebsiteButton", {{1.0f, 0.0f}, {-130, 50}, {220, 50}}, kTextWebsite, link,
+               [link] { link->OpenURL(); });
 
     // New game over a saved one asks first.
     GameObject* reset = ui::Panel(c, "ResetGamePanel", {{0.5f, 0.5f}, {0, 0}, {720, 300}});
-    Text* question = ui::Label(reset->transform(), "ResetQuestion", {{0.5f, 1.0f}, {0, -90}, {660, 130}}, kTextResetQuestion, 26);
+    Text* question = ui::Label(reset->transform(), "ResetQuestion", {{0.5f, 1.0f}, {0, -90}, {660, 130}},
+                               kTextResetQuestion, 26);
     question->wrap = true;
     ui::Button(reset->transform(), "ResetYesButton", {{0.5f, 0.0f}, {-120, 60}, {200, 60}}, kTextYes, menu,
                [menu] { menu->ResetGameYesPanel(); });
@@ -128,7 +134,8 @@ void BuildMainMenuScene() {
     menu->resetGamePanel = reset;
 
     // Settings (the panel itself comes last, over everything else).
-    GameObject* panel = ui::Panel(c, "SettingsPanel", {{0.5f, 0.5f}, {0, 0}, {900, 600}}, Color(0.1f, 0.12f, 0.16f, 1.0f));
+    GameObject* panel =
+        ui::Panel(c, "SettingsPanel", {{0.5f, 0.5f}, {0, 0}, {900, 600}}, Color(0.1f, 0.12f, 0.16f, 1.0f));
     Transform* p = panel->transform();
     settings->settingsPanel = panel;
     auto row = [p](const std::string& name, int textId, float y) {
@@ -142,30 +149,36 @@ void BuildMainMenuScene() {
     }
     auto* languageScript = languages->gameObject()->AddComponent<LanguageDropdownScript>();
     languageScript->languageDropdown = languages;
-    languages->onValueChanged.AddListener(languageScript, [languageScript](int v) { languageScript->ChangeLanguage(v); });
+    languages->onValueChanged.AddListener(languageScript,
+                                          [languageScript](int v) { languageScript->ChangeLanguage(v); });
 
     row("QualityLabel", kTextQuality, -140);
     for (int level = 0; level < 3; ++level) {
-        ui::Button(p, "Quality" + std::to_string(level), {{0.0f, 1.0f}, {440.0f + 150.0f * level, -140}, {140, 50}},
-                   kTextLow + level, settings, [settings, level] { settings->ApplyQualitySettings(level); });
+        ui::Button(p, "Quality" + std::to_string(level),
+                   {{0.0f, 1.0f}, {440.0f + 150.0f * level, -140}, {140, 50}}, kTextLow + level, settings,
+                   [settings, level] { settings->ApplyQualitySettings(level); });
     }
     row("ControlsLabel", kTextControls, -220);
     for (int scheme = 0; scheme < 2; ++scheme) {
-        ui::Button(p, "Control" + std::to_string(scheme), {{0.0f, 1.0f}, {480.0f + 230.0f * scheme, -220}, {220, 50}},
-                   kTextSteerButtons + scheme, settings, [settings, scheme] { settings->ApplyControlSettings(scheme); });
-        GameObject* tick = ui::Panel(p, scheme == 0 ? "TickOne" : "TickTwo",
-                                     {{0.0f, 1.0f}, {480.0f + 230.0f * scheme, -252}, {200, 6}}, Color(1, 0.8f, 0.2f, 1));
+        ui::Button(p, "Control" + std::to_string(scheme),
+                   {{0.0f, 1.0f}, {480.0f + 230.0f * scheme, -220}, {220, 50}}, kTextSteerButtons + scheme,
+                   settings, [settings, scheme] { settings->ApplyControlSettings(scheme); });
+        GameObject* tick =
+            ui::Panel(p, scheme == 0 ? "TickOne" : "TickTwo",
+                      {{0.0f, 1.0f}, {480.0f + 230.0f * scheme, -252}, {200, 6}}, Color(1, 0.8f, 0.2f, 1));
         (scheme == 0 ? settings->tickOne : settings->tickTwo) = tick;
     }
     row("SensitivityLabel", kTextSensitivity, -300);
-    Slider* sensitivity = ui::Slider(p, "SensitivitySlider", {{0.0f, 1.0f}, {590, -300}, {440, 30}}, 0.05f, 1.0f);
+    Slider* sensitivity =
+        ui::Slider(p, "SensitivitySlider", {{0.0f, 1.0f}, {590, -300}, {440, 30}}, 0.05f, 1.0f);
     GameObject* sensObj = GameObject::Create("SensivitySettings", p);
     sensObj->AddComponent<SensivitySettings>()->sensivitySlider = sensitivity;
     row("VisualLabel", kTextVisualEffects, -380);
     Toggle* visuals = ui::Toggle(p, "VisualToggle", {{0.0f, 1.0f}, {460, -380}, {80, 50}}, -1);
     auto* autoGraphics = visuals->gameObject()->AddComponent<AutoGraphicsSetting>();
     autoGraphics->myToggle = visuals;
-    visuals->onValueChanged.AddListener(autoGraphics, [autoGraphics](bool) { autoGraphics->ChangeSettings(); });
+    visuals->onValueChanged.AddListener(autoGraphics,
+                                        [autoGraphics](bool) { autoGraphics->ChangeSettings(); });
     GameObject::Create("VisualEffects")->AddComponent<VisualEffectsManager>();
     row("ControllerLabel", kTextTouchController, -460);
     Dropdown* controller = ui::Dropdown(p, "ControllerTypeDropdown", {{0.0f, 1.0f}, {520, -460}, {300, 50}});
@@ -173,7 +186,8 @@ void BuildMainMenuScene() {
     auto* controllerType = controller->gameObject()->AddComponent<ControllerTypeDropdown>();
     controllerType->useless = ControllerTypeDropdown::MobileControllers;
     controllerType->mobiledropDown = controller;
-    controller->onValueChanged.AddListener(controllerType, [controllerType](int v) { controllerType->SetMobileController(v); });
+    controller->onValueChanged.AddListener(
+        controllerType, [controllerType](int v) { controllerType->SetMobileController(v); });
     ui::Button(p, "CloseSettingsButton", {{0.5f, 0.0f}, {0, 60}, {240, 60}}, kTextClose, settings,
                [settings] { settings->CloseSettingsPanel(); });
     panel->SetActive(false);
@@ -185,7 +199,8 @@ void Loading(bool isWait, bool isHighway) {
     GameObject* canvas = ui::Canvas("Canvas");
     ui::FullPanel(canvas->transform(), "Background", Color(0.08f, 0.09f, 0.12f, 1.0f));
     ui::Label(canvas->transform(), "LoadingText", {{0.5f, 0.5f}, {0, 60}, {600, 70}}, kTextLoading, 40);
-    Image* bar = ui::Bar(canvas->transform(), "ProgressBar", {{0.5f, 0.5f}, {0, -20}, {640, 24}}, Color(0.95f, 0.65f, 0.1f, 1.0f));
+    Image* bar = ui::Bar(canvas->transform(), "ProgressBar", {{0.5f, 0.5f}, {0, -20}, {640, 24}},
+                         Color(0.95f, 0.65f, 0.1f, 1.0f));
     auto* screen = GameObject::Create("LoadingScreen")->AddComponent<LoadingScreen>();
     screen->slider = bar;
     screen->isWait = isWait;
@@ -193,9 +208,15 @@ void Loading(bool isWait, bool isHighway) {
 }
 }  // namespace
 
-void BuildLoadingScene() { Loading(false, false); }
-void BuildHighwayLoadingScene() { Loading(true, false); }
-void BuildMapLoadingScene() { Loading(false, true); }
+void BuildLoadingScene() {
+    Loading(false, false);
+}
+void BuildHighwayLoadingScene() {
+    Loading(true, false);
+}
+void BuildMapLoadingScene() {
+    Loading(false, true);
+}
 
 void BuildCompanySetupPlaceholder() {
     GameObject* canvas = Backdrop("Haulier");
@@ -220,7 +241,8 @@ void BuildCompanySetupPlaceholder() {
     popup->popupObject = box;
     auto* about = GameObject::Create("AboutPopup")->AddComponent<PopupChild>();
     for (const std::string& s : GameData::Get().Text(kTextAboutBody)) about->infoStrings.push_back(s);
-    ui::Button(c, "AboutButton", {{0.5f, 0.5f}, {-200, 0}, {300, 60}}, kTextAbout, about, [about] { about->OpenPopup(); });
+    ui::Button(c, "AboutButton", {{0.5f, 0.5f}, {-200, 0}, {300, 60}}, kTextAbout, about,
+               [about] { about->OpenPopup(); });
 
     // The music player.
     auto* player = GameObject::Create("MusicManager")->AddComponent<MusicManager>();
@@ -241,13 +263,15 @@ void BuildCompanySetupPlaceholder() {
         auto* b = row.AddComponent<Button>();
         b->onClick.AddListener(ui, [ui] { ui->ClickButton(); });
         ui->musicText = ui::Label(row.transform(), "TrackName", {{0.5f, 0.5f}, {-30, 0}, {360, 50}}, -1, 24);
-        GameObject* icon = ui::Panel(row.transform(), "PlayIcon", {{1.0f, 0.5f}, {-40, 0}, {36, 36}}, Color(1, 1, 1, 1));
+        GameObject* icon =
+            ui::Panel(row.transform(), "PlayIcon", {{1.0f, 0.5f}, {-40, 0}, {36, 36}}, Color(1, 1, 1, 1));
         ui->functionButtonImage = icon->GetComponent<Image>();
     };
-    ui::Button(musicPanel->transform(), "CloseMusicButton", {{0.5f, 0.0f}, {0, 40}, {200, 56}}, kTextClose, player,
-               [player] { player->CloseMusicPanel(); });
+    ui::Button(musicPanel->transform(), "CloseMusicButton", {{0.5f, 0.0f}, {0, 40}, {200, 56}}, kTextClose,
+               player, [player] { player->CloseMusicPanel(); });
     musicPanel->SetActive(false);
-    ui::Button(c, "MusicButton", {{0.5f, 0.5f}, {200, 0}, {300, 60}}, kTextMusic, player, [player] { player->OpenMusicPanel(); });
+    ui::Button(c, "MusicButton", {{0.5f, 0.5f}, {200, 0}, {300, 60}}, kTextMusic, player,
+               [player] { player->OpenMusicPanel(); });
 
     auto* events = GameObject::Create("EventManager")->AddComponent<EventManager>();
     ui::Button(c, "MainMenuButton", {{0.5f, 0.0f}, {-170, 70}, {300, 60}}, kTextMainMenu, events,

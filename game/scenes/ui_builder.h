@@ -31,17 +31,21 @@ inline const engine::Color kTextColor{0.95f, 0.95f, 0.95f, 1.0f};
 
 engine::GameObject* Canvas(const std::string& name, int sortingOrder = 0);
 // A rectangle filling its parent, with a colour (alpha 0 for an invisible container).
-engine::GameObject* FullPanel(engine::Transform* parent, const std::string& name, engine::Color color = kPanelColor);
+engine::GameObject* FullPanel(engine::Transform* parent, const std::string& name,
+                              engine::Color color = kPanelColor);
 engine::GameObject* Panel(engine::Transform* parent, const std::string& name, const Place& place,
                           engine::Color color = kPanelColor);
 // A label showing text row `textId` in the current language (-1: `literal`, not localised).
 engine::Text* Label(engine::Transform* parent, const std::string& name, const Place& place, int textId,
                     int fontSize = 24, const std::string& literal = "");
 engine::Button* Button(engine::Transform* parent, const std::string& name, const Place& place, int textId,
-                       const engine::Object* owner, std::function<void()> onClick, const std::string& literal = "");
+                       const engine::Object* owner, std::function<void()> onClick,
+                       const std::string& literal = "");
 // A horizontal bar whose fill amount shows 0..1.
-engine::Image* Bar(engine::Transform* parent, const std::string& name, const Place& place, engine::Color fill);
-engine::Slider* Slider(engine::Transform* parent, const std::string& name, const Place& place, float min, float max);
+engine::Image* Bar(engine::Transform* parent, const std::string& name, const Place& place,
+                   engine::Color fill);
+engine::Slider* Slider(engine::Transform* parent, const std::string& name, const Place& place, float min,
+                       float max);
 engine::Toggle* Toggle(engine::Transform* parent, const std::string& name, const Place& place, int textId);
 engine::Dropdown* Dropdown(engine::Transform* parent, const std::string& name, const Place& place);
 

@@ -13,7 +13,9 @@ namespace {
 
 std::atomic<bool> g_stop{false};
 
-void OnStopSignal(int) { g_stop.store(true); }
+void OnStopSignal(int) {
+    g_stop.store(true);
+}
 
 }  // namespace
 
@@ -25,7 +27,9 @@ void InstallStopSignals() {
     sigaction(SIGTERM, &sa, nullptr);
 }
 
-bool StopSignalled() { return g_stop.load(); }
+bool StopSignalled() {
+    return g_stop.load();
+}
 
 int RunHeadless(Engine& engine, const HeadlessOptions& options) {
     constexpr float kFrame = 1.0f / 60.0f;

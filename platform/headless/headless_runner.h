@@ -9,9 +9,9 @@ namespace engine {
 class Engine;
 
 struct HeadlessOptions {
-    int frames = -1;          // stop after this many frames; -1: when the script ends (or never)
-    std::string scriptPath;   // empty: no script
-    std::string scriptText;   // used instead of scriptPath when set (tests)
+    int frames = -1;         // stop after this many frames; -1: when the script ends (or never)
+    std::string scriptPath;  // empty: no script
+    std::string scriptText;  // used instead of scriptPath when set (tests)
 };
 
 // Returns the process exit code: 0 for a finished run, 2 for a bad script (with a message on stderr).

@@ -67,14 +67,16 @@ bool HeadlessScript::Parse(const std::string& text, std::string& error) {
         Line line{number, t.substr(0, sp), sp == std::string::npos ? "" : Trim(t.substr(sp + 1))};
         // Check built-ins now so a typo fails before the run starts, not minutes into it.
         if (line.command == "wait" && ParseWait(line.args) < 0) {
-            error = LineError(number, "wait needs a number of frames or seconds (wait 10, wait 2s), got '" + line.args + "'");
+            error = LineError(number, "wait needs a number of frames or seconds (wait 10, wait 2s), got '" +
+                                          line.args + "'");
             return false;
         }
         if (line.command == "key") {
             std::istringstream a(line.args);
             std::string action, key, extra;
             a >> action >> key >> extra;
-            if ((action != "down" && action != "up" && action != "tap") || !KeyFromName(key) || !extra.empty()) {
+            if ((action != "down" && action != "up" && action != "tap") || !KeyFromName(key) ||
+                !extra.empty()) {
                 error = LineError(number, "key needs down|up|tap and a key name, got '" + line.args + "'");
                 return false;
             }
@@ -118,9 +120,12 @@ bool HeadlessScript::Execute(const Line& line, int& framesToWait, std::string& e
         std::string action, key;
         a >> action >> key;
         KeyCode k = *KeyFromName(key);
-        if (action == "down") Input::state().SetKey(k, true);
-        else if (action == "up") Input::state().SetKey(k, false);
-        else Input::state().TapKey(k);
+        if (action == "down")
+            Input::state().SetKey(k, true);
+        else if (action == "up")
+            Input::state().SetKey(k, false);
+        else
+            Input::state().TapKey(k);
         return true;
     }
     if (c == "language") {
@@ -128,8 +133,9 @@ bool HeadlessScript::Execute(const Line& line, int& framesToWait, std::string& e
         return true;
     }
     if (c == "network") {
-        Application::OverrideReachability(line.args == "on" ? NetworkReachability::ReachableViaLocalAreaNetwork
-                                                            : NetworkReachability::NotReachable);
+        Application::OverrideReachability(line.args == "on"
+                                              ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                              : NetworkReachability::NotReachable);
         return true;
     }
     if (c == "quit") {

@@ -56,7 +56,9 @@ public:
     }
 };
 
-void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LifecycleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 }  // namespace
 
@@ -74,103 +76,105 @@ INSTANTIATE_TEST_SUITE_P(
     Engine, LifecycleTable,
     ::testing::Values(
         LifecycleCase{"active object: awake and enable at once, start before the first update",
-                      [](HeadlessEngine& t, auto make) {
+                      [](HeadlessEngine& run, auto make) {
                           make("a", nullptr);
-                          t.engine.Tick(1.0f / 60);
+                          run.engine.Tick(1.0f / 60);
                       },
                       {"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}},
         LifecycleCase{"inactive object: awake waits for the first activation",
-                      [](HeadlessEngine& t, auto) {
+                      [](HeadlessEngine& run, auto) {
                           GameObject* go = GameObject::Create("a");
                           go->SetActive(false);
                           go->AddComponent<Quiet>()->label = "a";
-                          t.engine.Tick(0.01f);
+                          run.engine.Tick(0.01f);
                           CallLog().push_back("-- activate");
                           go->SetActive(true);
-                          t.engine.Tick(0.01f);
+                          run.engine.Tick(0.01f);
                       },
                       {"-- activate", "a:Awake", "a:OnEnable", "a:Start"}},
         LifecycleCase{"parent deactivation cascades, parent first; reactivation enables again",
-                      [](HeadlessEngine& t, auto make) {
+                      [](HeadlessEngine& run, auto make) {
                           GameObject* p = make("p", nullptr);
                           make("c", p->transform());
                           for (auto* pr : FindObjectsOfType<Probe>()) pr->recordFrames = false;
-                          t.engine.Tick(0.01f);
+                          run.engine.Tick(0.01f);
                           p->SetActive(false);
                           p->SetActive(true);
                       },
                       {"p:Awake", "p:OnEnable", "c:Awake", "c:OnEnable", "p:Start", "c:Start", "p:OnDisable",
                        "c:OnDisable", "p:OnEnable", "c:OnEnable"}},
         LifecycleCase{"disabled component: awake only; enabling runs OnEnable, then Start next frame",
-                      [](HeadlessEngine& t, auto) {
+                      [](HeadlessEngine& run, auto) {
                           GameObject* go = GameObject::Create("a");
                           auto* q = go->AddComponent<Quiet>("a");
                           q->SetEnabled(false);
-                          t.engine.Tick(0.01f);
+                          run.engine.Tick(0.01f);
                           CallLog().push_back("-- enable");
                           q->SetEnabled(true);
-                          t.engine.Tick(0.01f);
+                          run.engine.Tick(0.01f);
                       },
                       {"a:Awake", "a:OnEnable", "a:OnDisable", "-- enable", "a:OnEnable", "a:Start"}},
         LifecycleCase{"destroy: no more callbacks after marking; OnDisable then OnDestroy at frame end",
-                      [](HeadlessEngine& t, auto make) {
+                      [](HeadlessEngine& run, auto make) {
                           GameObject* killer = GameObject::Create("killer");
                           auto* d = killer->AddComponent<DestroysOther>();
                           d->victim = make("v", nullptr);
-                          t.engine.Tick(0.01f);
-                          t.engine.Tick(0.01f);
+                          run.engine.Tick(0.01f);
+                          run.engine.Tick(0.01f);
                       },
                       // killer runs first (created first) and marks v before v's first Update.
                       {"v:Awake", "v:OnEnable", "v:Start", "v:OnDisable", "v:OnDestroy"}},
         LifecycleCase{"destroying a parent takes its children",
-                      [](HeadlessEngine& t, auto make) {
+                      [](HeadlessEngine& run, auto make) {
                           GameObject* p = make("p", nullptr);
                           make("c", p->transform());
                           for (auto* pr : FindObjectsOfType<Probe>()) pr->recordFrames = false;
-                          t.engine.Tick(0.01f);
+                          run.engine.Tick(0.01f);
                           Destroy(p);
-                          t.engine.Tick(0.01f);
+                          run.engine.Tick(0.01f);
                       },
                       {"p:Awake", "p:OnEnable", "c:Awake", "c:OnEnable", "p:Start", "c:Start", "p:OnDisable",
                        "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}},
         LifecycleCase{"never-activated object destroyed: no callbacks at all",
-                      [](HeadlessEngine& t, auto) {
+                      [](HeadlessEngine& run, auto) {
                           GameObject* go = GameObject::Create("a");
                           go->SetActive(false);
                           go->AddComponent<Quiet>()->label = "a";
                           Destroy(go);
-                          t.engine.Tick(0.01f);
+                          run.engine.Tick(0.01f);
                       },
                       {}},
         LifecycleCase{"an object made mid-frame gets Start before its first Update",
-                      [](HeadlessEngine& t, auto) {
+                      [](HeadlessEngine& run, auto) {
                           GameObject::Create("spawner")->AddComponent<Spawner>();
-                          t.engine.Tick(0.01f);
-                          t.engine.Tick(0.01f);
+                          run.engine.Tick(0.01f);
+                          run.engine.Tick(0.01f);
                       },
                       {"late:Awake", "late:OnEnable", "spawner:spawned", "late:Start", "late:LateUpdate",
                        "late:FixedUpdate", "late:Update", "late:LateUpdate"}},
         LifecycleCase{"execution order beats creation order, for Awake in a build and for Update",
-                      [](HeadlessEngine& t, auto) {
+                      [](HeadlessEngine& run, auto) {
                           {
-                              Engine::BuildScope scope(t.engine);
+                              Engine::BuildScope scope(run.engine);
                               GameObject::Create("n")->AddComponent<Probe>()->label = "n";
                               GameObject::Create("e")->AddComponent<EarlyProbe>()->label = "e";
                           }
-                          t.engine.Tick(0.01f);
+                          run.engine.Tick(0.01f);
                       },
                       {"e:Awake", "e:OnEnable", "n:Awake", "n:OnEnable", "e:Start", "n:Start", "e:Update",
                        "n:Update", "e:LateUpdate", "n:LateUpdate"}},
         LifecycleCase{"a component may destroy its own object in Update",
-                      [](HeadlessEngine& t, auto make) {
+                      [](HeadlessEngine& run, auto make) {
                           GameObject* go = make("a", nullptr);
                           go->GetComponent<Probe>()->recordFrames = false;
                           go->AddComponent<SelfDestroyer>();
-                          t.engine.Tick(0.01f);
-                          t.engine.Tick(0.01f);
+                          run.engine.Tick(0.01f);
+                          run.engine.Tick(0.01f);
                       },
                       {"a:Awake", "a:OnEnable", "a:Start", "a:OnDisable", "a:OnDestroy", "self:OnDestroy"}}),
-    [](const ::testing::TestParamInfo<LifecycleCase>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<LifecycleCase>& paramInfo) {
+        return "case" + std::to_string(paramInfo.index);
+    });
 
 TEST_F(HeadlessEngine, DestroyedObjectsReadAsNullThroughHandles) {
     GameObject* go = MakeProbe("a");
@@ -217,8 +221,8 @@ TEST_F(HeadlessEngine, StartsOfALoadedSceneRunBeforeAnyOfItsUpdates) {
     engine.LoadSceneImmediate(1);
     Frames(1);
     std::vector<std::string> log = TakeLog();
-    std::vector<std::string> expected = {"x:Awake", "x:OnEnable", "y:Awake", "y:OnEnable", "x:Start", "y:Start",
-                                         "x:Update", "y:Update", "x:LateUpdate", "y:LateUpdate"};
+    std::vector<std::string> expected = {"x:Awake", "x:OnEnable", "y:Awake",  "y:OnEnable",   "x:Start",
+                                         "y:Start", "x:Update",   "y:Update", "x:LateUpdate", "y:LateUpdate"};
     EXPECT_EQ(log, expected);
 }
 

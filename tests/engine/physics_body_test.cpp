@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"Acceleration", ForceMode::Acceleration, {8, 0, 0}, {0, 0, 0}, {0.16f, 0, 0}},
                       ModeCase{"Impulse", ForceMode::Impulse, {8, 0, 0}, {2, 0, 0}, {2, 0, 0}},
                       ModeCase{"VelocityChange", ForceMode::VelocityChange, {8, 0, 0}, {8, 0, 0}, {8, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(PhysicsTest, AForceAddedInFixedUpdateActsForExactlyOneStep) {
     GameObject* crate = Box("Crate", Vector3(0), Vector3(1), BodyKind::Dynamic);

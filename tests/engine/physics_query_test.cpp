@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"MovedThisFrameIsSeen",
                 [] { GameObject::Find("Near")->transform()->SetPosition(Vector3(0, 0, 3)); }, Vector3(0), 100,
                 kDefault, kUse, "Near", 2.5f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(PhysicsTest, RaysHitSpheresCapsulesAndTheRightChildOfABody) {
     GameObject* ball = GameObject::Create("Ball");

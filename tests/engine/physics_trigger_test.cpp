@@ -45,9 +45,9 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, TriggerKinds,
                                            KindCase{BodyKind::Dynamic, BodyKind::Static},
                                            KindCase{BodyKind::Dynamic, BodyKind::Kinematic},
                                            KindCase{BodyKind::Dynamic, BodyKind::Dynamic}),
-                         [](const auto& info) {
-                             return std::string(Name(info.param.zone)) + "_zone_" + Name(info.param.crate) +
-                                    "_crate";
+                         [](const auto& paramInfo) {
+                             return std::string(Name(paramInfo.param.zone)) + "_zone_" +
+                                    Name(paramInfo.param.crate) + "_crate";
                          });
 
 // A dynamic crate sits in a static trigger zone; each case ends the overlap its own way.
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 {},
                 {"Stay:Zone", "Exit:Zone"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(PhysicsTest, TriggerCallsReachDisabledComponentsOfBothObjects) {
     Probe* zone = Box("Zone", Vector3(0), Vector3(4), BodyKind::Static, true)->AddComponent<Probe>();

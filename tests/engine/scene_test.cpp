@@ -29,7 +29,8 @@ public:
         SceneManager::LoadScene(2);
         SceneManager::LoadScene(3);  // the last request of the frame wins
         ranAfterLoadCall = true;
-        CallLog().push_back(std::string("after load call, active ") + std::to_string(SceneManager::activeSceneIndex()));
+        CallLog().push_back(std::string("after load call, active ") +
+                            std::to_string(SceneManager::activeSceneIndex()));
     }
 };
 
@@ -42,7 +43,8 @@ protected:
             GameObject::Create("m")->AddComponent<Manager>();
             GameObject::Create("old")->AddComponent<Probe>()->label = "old";
         });
-        engine.RegisterScene(2, "two", [] { GameObject::Create("two")->AddComponent<Probe>()->label = "two"; });
+        engine.RegisterScene(2, "two",
+                             [] { GameObject::Create("two")->AddComponent<Probe>()->label = "two"; });
         engine.RegisterScene(3, "three", [] {
             auto* p = GameObject::Create("new")->AddComponent<Probe>();
             p->label = "new";
@@ -58,8 +60,9 @@ TEST_F(SceneLoading, LoadTakesEffectAtFrameEndAndTheLastRequestWins) {
     TakeLog();
     Frames(1);
     std::vector<std::string> log = TakeLog();
-    std::vector<std::string> expected = {"old:Start", "after load call, active 1", "old:OnDisable", "old:OnDestroy",
-                                         "new:Awake", "new:OnEnable"};
+    std::vector<std::string> expected = {"old:Start",     "after load call, active 1",
+                                         "old:OnDisable", "old:OnDestroy",
+                                         "new:Awake",     "new:OnEnable"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(engine.activeSceneIndex(), 3);
     EXPECT_FALSE(Manager::instance) << "the old scene's static instance reads null";

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Rigs, Handles,
                          ::testing::Values(Handling{Rig::Pickup, 60.0f, 110.0f, 25.0f, 10.0f},
                                            Handling{Rig::Truck, 40.0f, 70.0f, 32.0f, 13.0f},
                                            Handling{Rig::TruckAndTrailer, 25.0f, 50.0f, 32.0f, 16.0f}),
-                         [](const auto& info) { return std::string(Name(info.param.rig)); });
+                         [](const auto& paramInfo) { return std::string(Name(paramInfo.param.rig)); });
 
 TEST_F(VehicleTest, HoldingTheBrakeAtAStandstillReversesAndThrottleGoesForwardAgain) {
     SpawnGround(3000);

@@ -1,6 +1,6 @@
 // Whole runs of the game binary and of the headless runner in-process, driven by scripts.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,8 +24,9 @@ namespace {
 
 class TempDir {
 public:
-    TempDir() : path_(std::filesystem::temp_directory_path() / ("haulier-run-" + std::to_string(::getpid()) + "-" +
-                                                                std::to_string(counter_++))) {
+    TempDir()
+        : path_(std::filesystem::temp_directory_path() /
+                ("haulier-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))) {
         std::filesystem::create_directories(path_);
     }
     ~TempDir() { std::filesystem::remove_all(path_); }
@@ -142,9 +143,7 @@ TEST(GameBinary, ExitCodesAndTheSaveFile) {
     EXPECT_TRUE(std::filesystem::exists(save));
     EXPECT_EQ(RunGame({"--frames", "many"}, home), 2);
     EXPECT_EQ(RunGame({"--no-such-option"}, home), 2);
-    {
-        std::ofstream(home / "bad.txt") << "wait 1\nexplode\n";
-    }
+    { std::ofstream(home / "bad.txt") << "wait 1\nexplode\n"; }
     EXPECT_EQ(RunGame({"--headless", "--script", home / "bad.txt", "--save", save}, home), 2);
     EXPECT_EQ(RunGame({"--help"}, home), 0);
     // The default save lives under $XDG_DATA_HOME.

@@ -53,7 +53,8 @@ TEST_F(DepotScene, CreationNumbersCategoriesAndVariantsByPosition) {
     const auto& cats = LoadTypeManager::instance->mainloadTypes;
     for (size_t i = 0; i < cats.size(); ++i) {
         EXPECT_EQ(cats[i].loadType, static_cast<int>(i));
-        for (size_t j = 0; j < cats[i].childTypes.size(); ++j) EXPECT_EQ(cats[i].childTypes[j].childLoadType, static_cast<int>(j));
+        for (size_t j = 0; j < cats[i].childTypes.size(); ++j)
+            EXPECT_EQ(cats[i].childTypes[j].childLoadType, static_cast<int>(j));
     }
 }
 
@@ -61,10 +62,12 @@ TEST_F(DepotScene, CustomerComesFromTheFirstGroupListingTheCargo) {
     Build({});
     const CompanyInfosManager& c = *CompanyInfosManager::instance;
     std::vector<std::pair<int, int>> draws;
-    Random::Override([&](int lo, int hi) {
-        draws.emplace_back(lo, hi);
-        return hi - 1;
-    }, nullptr);
+    Random::Override(
+        [&](int lo, int hi) {
+            draws.emplace_back(lo, hi);
+            return hi - 1;
+        },
+        nullptr);
     EXPECT_EQ(c.PickCustomer(3)->companyName, "Beta") << "group 0 lists 3 before group 1";
     EXPECT_EQ(draws, (std::vector<std::pair<int, int>>{{0, 2}}));
     draws.clear();
@@ -120,23 +123,24 @@ TEST(CatalogueFileErrors, NameTheFileTheEntryAndTheField) {
         return LoadMapCatalogue(CatalogueFile("maps.json", text), 8, IsMapSceneIndex);
     };
     const std::string names = R"("mapTypeName": ["A","A","A","A"], "mapTypeImage": "x")";
-    for (const Case& c : std::vector<Case>{
-             {"{", "data/maps.json: is not valid JSON"},
-             {"[]", "data/maps.json: the top level must be an object"},
-             {R"({"mapTypes": [{"mapTypeImage": "x", "sceneCode": 2, "availableLoads": []}]})",
-              "data/maps.json: mapTypes[0]: field 'mapTypeName': is missing"},
-             {R"({"mapTypes": [{"mapTypeName": ["A","B"], "mapTypeImage": "x", "sceneCode": 2, "availableLoads": []}]})",
-              "mapTypes[0]: field 'mapTypeName': must hold 4 texts"},
-             {R"({"mapTypes": [{)" + names + R"(, "sceneCode": 2, "availableLoads": []}, {)" + names +
-                  R"(, "sceneCode": 5, "availableLoads": []}]})",
-              "mapTypes[1]: field 'mapTypeName[0]': 'A' is used by an earlier map"},
-             {R"({"mapTypes": [{)" + names + R"(, "sceneCode": 8, "availableLoads": []}]})",
-              "field 'sceneCode': 8 is a build index the scene list uses"},
-             {R"({"mapTypes": [{)" + names + R"(, "sceneCode": 2, "availableLoads": [1, 9]}]})",
-              "field 'availableLoads': names cargo category 9"},
-             {R"({"mapTypes": [{)" + names + R"(, "sceneCode": "two", "availableLoads": []}]})",
-              "field 'sceneCode': must be an integer, is a string"},
-         }) {
+    for (
+        const Case& c : std::vector<Case>{
+            {"{", "data/maps.json: is not valid JSON"},
+            {"[]", "data/maps.json: the top level must be an object"},
+            {R"({"mapTypes": [{"mapTypeImage": "x", "sceneCode": 2, "availableLoads": []}]})",
+             "data/maps.json: mapTypes[0]: field 'mapTypeName': is missing"},
+            {R"({"mapTypes": [{"mapTypeName": ["A","B"], "mapTypeImage": "x", "sceneCode": 2, "availableLoads": []}]})",
+             "mapTypes[0]: field 'mapTypeName': must hold 4 texts"},
+            {R"({"mapTypes": [{)" + names + R"(, "sceneCode": 2, "availableLoads": []}, {)" + names +
+                 R"(, "sceneCode": 5, "availableLoads": []}]})",
+             "mapTypes[1]: field 'mapTypeName[0]': 'A' is used by an earlier map"},
+            {R"({"mapTypes": [{)" + names + R"(, "sceneCode": 8, "availableLoads": []}]})",
+             "field 'sceneCode': 8 is a build index the scene list uses"},
+            {R"({"mapTypes": [{)" + names + R"(, "sceneCode": 2, "availableLoads": [1, 9]}]})",
+             "field 'availableLoads': names cargo category 9"},
+            {R"({"mapTypes": [{)" + names + R"(, "sceneCode": "two", "availableLoads": []}]})",
+             "field 'sceneCode': must be an integer, is a string"},
+        }) {
         try {
             mapsOf(c.json);
             ADD_FAILURE() << "accepted: " << c.json;

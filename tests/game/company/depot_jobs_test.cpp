@@ -21,10 +21,12 @@ struct ScriptedDraws {
     std::vector<std::pair<int, int>> asked;
     size_t next = 0;
     void Install() {
-        Random::Override([this](int lo, int hi) {
-            asked.emplace_back(lo, hi);
-            return next < answers.size() ? answers[next++] : lo;
-        }, nullptr);
+        Random::Override(
+            [this](int lo, int hi) {
+                asked.emplace_back(lo, hi);
+                return next < answers.size() ? answers[next++] : lo;
+            },
+            nullptr);
     }
 };
 
@@ -76,8 +78,8 @@ TEST_F(DepotScene, DrawsFollowTheirOrderAndRanges) {
     EXPECT_EQ(b.childLoadTypeValue, 1);
     EXPECT_EQ(b.maps->mapTypeName[0], "M1");
     EXPECT_EQ(b.companyName, "Beta");
-    std::vector<std::pair<int, int>> expected = {{2, 4}, {0, 999999}, {0, 999999}, {0, 999999}, {250, 500}, {12, 25},
-                                                 {0, 2}, {0, 1}, {0, 3}, {0, 2}};
+    std::vector<std::pair<int, int>> expected = {{2, 4},   {0, 999999}, {0, 999999}, {0, 999999}, {250, 500},
+                                                 {12, 25}, {0, 2},      {0, 1},      {0, 3},      {0, 2}};
     ASSERT_GE(d.asked.size(), expected.size());
     std::vector<std::pair<int, int>> firstJob(d.asked.begin(), d.asked.begin() + 10);
     EXPECT_EQ(firstJob, expected);
@@ -105,10 +107,12 @@ TEST_F(DepotScene, GenerateOrLoadDependsOnTheDayAndTheFirstOpening) {
         Build({1});
         depot().createdNewWorks = c.openedBefore;
         bool drew = false;
-        Random::Override([&](int lo, int) {
-            drew = true;
-            return lo;
-        }, nullptr);
+        Random::Override(
+            [&](int lo, int) {
+                drew = true;
+                return lo;
+            },
+            nullptr);
         depot().OpenNewWorkPanel();
         Random::ClearOverride();
         EXPECT_EQ(drew, c.generates) << c.name;

@@ -113,7 +113,8 @@ TEST_F(HeadlessEngine, QualityLevelsSetTheOptimisersMinimumsAndAreStored) {
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
     EXPECT_FLOAT_EQ(opt->minimumFarClipDistance, 80.0f);
     EXPECT_FLOAT_EQ(opt->minimumLodBias, 0.2f);
-    for (auto [level, distance, bias] : std::vector<std::tuple<int, float, float>>{{2, 125, 0.3f}, {0, 60, 0.1f}}) {
+    for (auto [level, distance, bias] :
+         std::vector<std::tuple<int, float, float>>{{2, 125, 0.3f}, {0, 60, 0.1f}}) {
         settings->ApplyQualitySettings(level);
         EXPECT_EQ(SaveStore::GetInt("QualityLevelSettings"), level);
         EXPECT_EQ(QualitySettings::GetQualityLevel(), level);
@@ -200,7 +201,8 @@ TEST_F(HeadlessEngine, SensitivityAndTheVisualToggleAreRestoredFromTheSave) {
 TEST_F(HeadlessEngine, TheControllerDropdownShowsAndSwitchesTheVehicleControls) {
     auto* table = GameObject::Create("languages")->AddComponent<LanguageManager>();
     table->texts.resize(189);
-    for (int i = 185; i <= 188; ++i) table->texts[static_cast<size_t>(i)] = StringsPack{{"tr", "en" + std::to_string(i), "ar", "hi"}};
+    for (int i = 185; i <= 188; ++i)
+        table->texts[static_cast<size_t>(i)] = StringsPack{{"tr", "en" + std::to_string(i), "ar", "hi"}};
     SaveStore::SetInt("Language", 1);
     VehicleControls::SetMobileController(2);
     Dropdown* d = nullptr;

@@ -8,15 +8,15 @@
 #include "engine/core/debug.h"
 #include "engine/save/save_database.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/media_modules.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_script_commands.h"
 #include "game/core/event_manager.h"
 #include "game/core/fade_controller.h"
 #include "game/core/loading_screen.h"
 #include "game/core/main_menu_manager.h"
 #include "game/core/network_control_manager.h"
 #include "game/core/start_game_manager.h"
-#include "engine/ui/media_modules.h"
-#include "engine/ui/ui_script_commands.h"
 #include "game/scenes/scene_kit.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/ui_builder.h"
@@ -45,7 +45,7 @@ public:
 TEST_F(FlowScene, LaunchTakesTheDeviceLanguageOrWaitsForAPick) {
     struct Case {
         SystemLanguage device;
-        int stored;  // -1: none
+        int stored;    // -1: none
         int language;  // expected "Language", -1 absent
         bool panel;
         int scene;
@@ -71,7 +71,8 @@ TEST_F(FlowScene, LaunchTakesTheDeviceLanguageOrWaitsForAPick) {
         });
         engine.LoadSceneImmediate(kStartScene);
         Frames(2);
-        std::string what = "device " + std::to_string(static_cast<int>(c.device)) + " stored " + std::to_string(c.stored);
+        std::string what =
+            "device " + std::to_string(static_cast<int>(c.device)) + " stored " + std::to_string(c.stored);
         EXPECT_EQ(engine.activeSceneIndex(), c.scene) << what;
         EXPECT_EQ(SaveStore::HasKey("Language") ? SaveStore::GetInt("Language") : -1, c.language) << what;
         EXPECT_EQ(SaveStore::GetInt("Garage"), 1) << what;
@@ -142,7 +143,8 @@ TEST_F(FlowScene, TheResetReachesTheFileInOneWrite) {
     SaveStore::SetInt("Language", 1);
     SaveStore::SetInt("SavedGame", 1);
     SaveStore::Save();
-    engine.RegisterScene(kMainMenuScene, "menu", [] { GameObject::Create("menu")->AddComponent<MainMenuManager>(); });
+    engine.RegisterScene(kMainMenuScene, "menu",
+                         [] { GameObject::Create("menu")->AddComponent<MainMenuManager>(); });
     engine.LoadSceneImmediate(kMainMenuScene);
     FindObjectOfType<MainMenuManager>()->ResetGameYesPanel();
     Frames(1);
@@ -211,7 +213,8 @@ TEST_F(FlowScene, LoadingScenesShowProgressAndReadTheirKeyWhenTheyStart) {
 TEST(LoadingBar, ShowsProgressOverNinetyPercent) {
     Engine e;
     Image* bar = GameObject::Create("bar")->AddComponent<Image>();
-    for (auto [progress, fill] : std::vector<std::pair<float, float>>{{0.0f, 0.0f}, {0.45f, 0.5f}, {0.9f, 1.0f}, {1.0f, 1.0f}}) {
+    for (auto [progress, fill] :
+         std::vector<std::pair<float, float>>{{0.0f, 0.0f}, {0.45f, 0.5f}, {0.9f, 1.0f}, {1.0f, 1.0f}}) {
         bar->SetFillAmount(progress / 0.9f);
         EXPECT_NEAR(bar->fillAmount(), fill, 1e-6) << progress;
     }
@@ -273,7 +276,8 @@ TEST_F(FlowScene, TheWatchdogShowsItsPanelWhileOfflineAndSurvivesSceneLoads) {
 }
 
 TEST_F(FlowScene, APersistentObjectLoadedAgainRemovesItsCopy) {
-    engine.RegisterScene(kStartScene, "start", [] { GameObject::Create("MenuMusic")->AddComponent<DontDestroy>(); });
+    engine.RegisterScene(kStartScene, "start",
+                         [] { GameObject::Create("MenuMusic")->AddComponent<DontDestroy>(); });
     engine.LoadSceneImmediate(kStartScene);
     Frames(1);
     engine.LoadSceneImmediate(kStartScene);
@@ -289,8 +293,9 @@ TEST_F(FlowScene, TheDarkenedScreenCatchesClicks) {
     {
         Engine::BuildScope scope(engine);
         GameObject* canvas = game::ui::Canvas("Canvas");
-        game::ui::Button(canvas->transform(), "UnderFade", {{0.5f, 0.5f}, {0, 0}, {300, 80}}, -1, nullptr,
-                   [&pressed] { ++pressed; }, "press me");
+        game::ui::Button(
+            canvas->transform(), "UnderFade", {{0.5f, 0.5f}, {0, 0}, {300, 80}}, -1, nullptr,
+            [&pressed] { ++pressed; }, "press me");
         kit::Fade();
     }
     Frames(1);

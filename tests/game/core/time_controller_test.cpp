@@ -1,10 +1,10 @@
 // The game clock: restoring, first-run keys, the day count, the sun, the lamps and the presets.
+#include "game/core/time_controller.h"
 #include "engine/core/debug.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "engine/save/save_database.h"
 #include "game/core/street_lights_manager.h"
-#include "game/core/time_controller.h"
 #include "game/core/weather_time_system.h"
 #include "headless_engine.h"
 
@@ -173,13 +173,15 @@ TEST(SunRatio, FollowsTheDayAndHoldsTheSunsetPoseAtNight) {
     };
     TimeSpan rise = TimeSpan::FromHours(6), set = TimeSpan::FromHours(18);
     for (const Case& c : std::vector<Case>{{6, 0.0f}, {12, 0.5f}, {18, 1.0f}, {9, 0.25f}}) {
-        EXPECT_NEAR(TimeController::SunRatio(TimeSpan::FromHours(c.hour), rise, set), c.ratio, 1e-6) << c.hour;
+        EXPECT_NEAR(TimeController::SunRatio(TimeSpan::FromHours(c.hour), rise, set), c.ratio, 1e-6)
+            << c.hour;
     }
     // Past sunset and before sunrise the raw ratio is above 1, which the sun clamps to its sunset pose.
     EXPECT_GT(TimeController::SunRatio(TimeSpan::FromHours(22), rise, set), 1.0f);
     EXPECT_GT(TimeController::SunRatio(TimeSpan::FromHours(3), rise, set), 1.0f);
-    EXPECT_NEAR(TimeController::SunRatio(TimeSpan::FromHours(0), TimeSpan::FromHours(20), TimeSpan::FromHours(4)),
-                0.5f, 1e-6);
+    EXPECT_NEAR(
+        TimeController::SunRatio(TimeSpan::FromHours(0), TimeSpan::FromHours(20), TimeSpan::FromHours(4)),
+        0.5f, 1e-6);
     EXPECT_EQ(TimeController::SunRatio(TimeSpan::FromHours(10), rise, rise), 0.0f);
 }
 
@@ -271,7 +273,8 @@ TEST_F(HeadlessEngine, TheTimePresetsSkyAndFogReplaceTheWeathers) {
     {
         Engine::BuildScope scope(engine);
         auto* w = GameObject::Create("weather")->AddComponent<WeatherTimeSystem>();
-        w->weatherDatas = {{WeatherState::Rain, rain, nullptr, nullptr, true, 0.02f, Color(0.3f, 0.3f, 0.3f)}};
+        w->weatherDatas = {
+            {WeatherState::Rain, rain, nullptr, nullptr, true, 0.02f, Color(0.3f, 0.3f, 0.3f)}};
         w->timeDatas = {{TimeState::Fog, fogLight, nullptr, true, 0.05f, Color(0.8f, 0.8f, 0.8f), 0.7f},
                         {TimeState::Night, nullptr, nullptr, false, 0.0f, Color(), 0.2f}};
     }
