@@ -1,10 +1,13 @@
 # The two commands a player or a maintainer needs on a fresh machine.
 #   make play   installs what is missing, builds, and starts the game
 #   make test   installs what is missing, builds, and runs the whole suite
-.PHONY: play test deps build bench asan clean
+# and for players who want it in their menu:
+#   make install   builds the release and installs it under PREFIX (bin/, share/)
+.PHONY: play test deps build bench asan install clean
 
 JOBS ?= $(shell nproc)
 ARGS ?=
+PREFIX ?= $(HOME)/.local
 
 deps:
 	@scripts/install-deps
@@ -25,6 +28,11 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+
+install: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	cmake --install build/release --prefix "$(PREFIX)"
 
 bench: build
 	./build/default/bench/haulier_bench

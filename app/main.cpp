@@ -33,6 +33,7 @@ constexpr const char* kUsage =
     "  --screenshot FILE   write frame N (see --frames) as PNG and quit\n"
     "  --touch             show the on-screen touch controls\n"
     "  --fullscreen        start fullscreen (F11 toggles)\n"
+    "  --version           the version and the commit it was built from\n"
     "  --help              this text\n";
 
 struct Options {
@@ -68,6 +69,9 @@ int Parse(int argc, char** argv, Options& o) {
         };
         if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);
+            return 0;
+        } else if (a == "--version") {
+            std::printf("haulier %s (commit %s)\n", HAULIER_VERSION, HAULIER_COMMIT);
             return 0;
         } else if (a == "--headless") {
             o.headless = true;
@@ -114,8 +118,11 @@ int main(int argc, char** argv) {
     if (int code = Parse(argc, argv, o); code >= 0) return code;
 
     using namespace engine;
-    // A broken data file stops the game here, with the loader's message naming the file and field.
+    // No data folder, or a broken data file, stops the game here with a message naming the places
+    // looked at, or the file and field.
+    std::string dataFolder;
     try {
+        dataFolder = game::CatalogueFile::DataDirectory();
         game::GameData::Get();
     } catch (const game::CatalogueError& e) {
         std::fprintf(stderr, "haulier: %s\n", e.what());
@@ -124,6 +131,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(Application::persistentDataPath(), ec);
     Debug::OpenLogFile(Application::persistentDataPath() + "/haulier.log");
+    Debug::Log("data folder: " + dataFolder);
     if (o.seeded) Random::InitState(o.seed);
     if (!o.language.empty()) Application::OverrideSystemLanguage(Application::LanguageFromCode(o.language));
 

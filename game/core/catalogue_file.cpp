@@ -1,12 +1,11 @@
 #include "game/core/catalogue_file.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
 
 #include "engine/core/utf8.h"
+#include "game/core/data_folder.h"
 
 namespace game {
 
@@ -137,15 +136,15 @@ std::vector<CatalogueEntry> CatalogueEntry::Array(const std::string& field) cons
 }
 
 std::string CatalogueFile::DataDirectory() {
-    const char* env = std::getenv("HAULIER_DATA_DIR");
-    if (env != nullptr && env[0] != '\0') return env;
-    return std::string(HAULIER_SOURCE_DIR) + "/data";
+    DataFolderSearch search = FindDataFolder(ThisGameDataFolderPlaces());
+    if (search.folder.empty()) throw CatalogueError(DataFolderNotFoundMessage(search));
+    return search.folder;
 }
 
 CatalogueFile::CatalogueFile(const std::string& name) : file_("data/" + name) {
-    std::string path = DataDirectory() + "/" + name;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw CatalogueError(file_ + ": cannot be read (looked in " + DataDirectory() + ")");
+    std::string folder = DataDirectory();
+    std::ifstream in(folder + "/" + name, std::ios::binary);
+    if (!in) throw CatalogueError(file_ + ": cannot be read (looked in " + folder + ")");
     std::stringstream ss;
     ss << in.rdbuf();
     Parse(ss.str());

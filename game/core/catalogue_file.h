@@ -66,7 +66,8 @@ public:
     std::vector<CatalogueEntry> Array(const std::string& field) const { return root().Array(field); }
     const std::string& file() const { return file_; }
 
-    // The data folder: $HAULIER_DATA_DIR when set, else the source tree's data/.
+    // The data folder (game/core/data_folder.h for where it is looked for). Throws CatalogueError
+    // naming every place looked at when there is none.
     static std::string DataDirectory();
 
 private:
