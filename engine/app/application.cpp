@@ -15,7 +15,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
-#include "engine/input/input.h"
+#include "engine/core/input.h"
 #include "engine/save/save_database.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <unordered_set>
 
 #include "engine/core/debug.h"
-#include "engine/input/input.h"
+#include "engine/core/input.h"
 #include "engine/save/save_database.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
-#include "engine/input/input.h"
+#include "engine/core/input.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_elements.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/input/input.h"
+#include "engine/core/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/gui.h"
 
 #include "engine/core/engine.h"
-#include "engine/input/input.h"
+#include "engine/core/input.h"
 #include "engine/render/screen.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
-#include "engine/input/input.h"
+#include "engine/core/input.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
+#include "engine/core/input.h"
 #include "engine/core/script_commands.h"
-#include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/input/input.h"
+#include "engine/core/input.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #pragma once
-// WorkerManager: the hired workers of the business zone. The game clock calls CheckWorkersWork when
-// it counts a day, to pay the workers whose jobs have come back.
+// WorkerManager: the hired workers of the business zone. It listens to the game clock's
+// TimeController::dayCounted and runs CheckWorkersWork on each counted day, to pay the workers whose
+// jobs have come back.
 #include "engine/core/component.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/save/save_database.h"
 #include "engine/ui/graphic.h"
-#include "game/scenes/scene_list.h"
+#include "game/core/scene_indices.h"
 
 namespace game {
 using namespace engine;

@@ -3,8 +3,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
+#include "game/core/scene_indices.h"
 #include "game/core/scene_singleton.h"
-#include "game/scenes/scene_list.h"
 
 namespace game {
 using namespace engine;

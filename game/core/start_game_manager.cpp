@@ -5,8 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/save/save_database.h"
 #include "game/core/language_manager.h"
+#include "game/core/scene_indices.h"
 #include "game/core/scene_singleton.h"
-#include "game/scenes/scene_list.h"
 
 namespace game {
 using namespace engine;

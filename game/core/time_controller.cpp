@@ -9,7 +9,6 @@
 #include "engine/render/render_settings.h"
 #include "engine/save/save_database.h"
 #include "engine/ui/graphic.h"
-#include "game/company/worker_manager.h"
 #include "game/core/scene_singleton.h"
 #include "game/core/street_lights_manager.h"
 
@@ -163,7 +162,7 @@ void TimeController::SetLights() {
 
 void TimeController::NewDay() {
     SaveStore::SetInt("GetDayValue", SaveStore::GetInt("GetDayValue") + 1);
-    if (WorkerManager* workers = WorkerManager::instance.get()) workers->CheckWorkersWork();
+    dayCounted.Invoke();
 }
 
 }  // namespace game

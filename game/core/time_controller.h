@@ -16,6 +16,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/date_time.h"
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -30,6 +31,11 @@ public:
     // Before every other Start: the drive scenes add hours to the restored clock in theirs.
     static constexpr int executionOrder = -50;
     static inline engine::Ref<TimeController> instance;
+    // Raised once for every game day the clock counts, after "GetDayValue" has gone up. Subsystems
+    // above the core (the workers' pay day) listen with their component as owner, so the clock never
+    // names them and a listener dies with its object. Process-wide: a listener added before this
+    // scene's clock exists still hears it.
+    static inline engine::Event<> dayCounted;
 
     float timeMultipler = 60.0f;  // game seconds per real second
     float startHour = 8.0f;

@@ -1,8 +1,8 @@
 #include "game/scenes/scene_list.h"
 
 #include "engine/core/engine.h"
-#include "engine/ui/media_modules.h"
-#include "engine/ui/ui_demo.h"
+#include "engine/media/media_modules.h"
+#include "engine/media/ui_demo.h"
 #include "game/scenes/clock_scene.h"
 #include "game/scenes/driving_demo_scene.h"
 #include "game/scenes/startup_scenes.h"

@@ -6,8 +6,8 @@
 
 #include "engine/app/application.h"
 #include "engine/core/debug.h"
+#include "engine/core/input.h"
 #include "engine/core/script_commands.h"
-#include "engine/input/input.h"
 
 namespace engine {
 namespace {

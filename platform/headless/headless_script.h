@@ -2,7 +2,7 @@
 // HeadlessScript: the small line-based script that drives a headless run (docs/headless-script.md).
 // Each line is a command; `wait` lets frames pass, everything else acts at once. Built-in commands:
 //   wait N | wait Ns        N frames, or N seconds of 1/60 s frames
-//   key down|up|tap KEY     KEY as in engine/input/input.h (E, Space, LeftArrow, F3, 1...)
+//   key down|up|tap KEY     KEY as in engine/core/input.h (E, Space, LeftArrow, F3, 1...)
 //   language CODE           the device language: tr, en, ar, hi or anything else
 //   network on|off          the device's internet reachability
 //   quit                    stop the run (exit 0)

@@ -10,7 +10,7 @@
 #include <map>
 #include <optional>
 
-#include "engine/input/input.h"
+#include "engine/core/input.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 
 #include "engine/app/application.h"
 #include "engine/core/debug.h"
-#include "engine/input/input.h"
+#include "engine/core/input.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 // script feed in, and what game code reads frame by frame.
 #include <gtest/gtest.h>
 
-#include "engine/input/input.h"
+#include "engine/core/input.h"
 
 namespace engine {
 namespace {

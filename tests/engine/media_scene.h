@@ -6,9 +6,9 @@
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/input/input.h"
+#include "engine/core/input.h"
+#include "engine/media/media_modules.h"
 #include "engine/render/screen.h"
-#include "engine/ui/media_modules.h"
 
 namespace engine::testing {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/script_commands.h"
+#include "engine/media/ui_demo.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/ui_demo.h"
 #include "tests/engine/media_scene.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 // The cameras move their own object: the chase camera settles behind and above the controlled vehicle
 // (found by itself) and pulls back for a trailer; the orbit camera circles its target under drags.
-#include "engine/input/input.h"
+#include "engine/core/input.h"
 #include "engine/vehicle/chase_camera.h"
 #include "engine/vehicle/orbit_camera.h"
 #include "vehicle_test_support.h"

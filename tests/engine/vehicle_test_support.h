@@ -1,7 +1,7 @@
 #pragma once
 // Set-up for the vehicle tests: spawns the default vehicles on a large ground, and keeps the process-wide
 // keyboard state clean between tests.
-#include "engine/input/input.h"
+#include "engine/core/input.h"
 #include "engine/vehicle/trailer.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "engine/vehicle/vehicle_factory.h"

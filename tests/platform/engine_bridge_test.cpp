@@ -12,7 +12,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/input/input.h"
+#include "engine/core/input.h"
+#include "engine/media/media_modules.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -21,7 +22,6 @@
 #include "engine/render/screen.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/gui.h"
-#include "engine/ui/media_modules.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"

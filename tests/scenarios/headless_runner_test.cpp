@@ -11,8 +11,8 @@
 #include "engine/app/application.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
+#include "engine/core/input.h"
 #include "engine/core/script_commands.h"
-#include "engine/input/input.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/headless_script.h"
 

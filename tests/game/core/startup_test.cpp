@@ -6,9 +6,9 @@
 
 #include "engine/app/application.h"
 #include "engine/core/debug.h"
+#include "engine/media/media_modules.h"
 #include "engine/save/save_database.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/media_modules.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_script_commands.h"
 #include "game/core/event_manager.h"

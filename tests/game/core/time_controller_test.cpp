@@ -166,6 +166,25 @@ TEST_F(ClockScene, ReenteringTheSceneInsideTwentyThreeFiftyNineCountsAgain) {
     EXPECT_EQ(Day(), 3);
 }
 
+// Subsystems above the clock (the workers' pay day) hear each counted day through the event, and a
+// listener whose object is gone hears nothing.
+TEST_F(ClockScene, EachCountedDayIsAnnouncedToLiveListenersOnly) {
+    Build();
+    int heard = 0, heardByGone = 0;
+    auto* listener = GameObject::Create("listener")->AddComponent<CountsEnables>();
+    auto* gone = GameObject::Create("gone")->AddComponent<CountsEnables>();
+    TimeController::dayCounted.AddListener(listener, [&heard] { ++heard; });
+    TimeController::dayCounted.AddListener(gone, [&heardByGone] { ++heardByGone; });
+    Destroy(gone->gameObject());
+    SetClock(23, 59, 0);
+    Frames(1);
+    EXPECT_EQ(Day(), 2);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(heardByGone, 0);
+    Destroy(listener->gameObject());
+    Frames(1);
+}
+
 TEST(SunRatio, FollowsTheDayAndHoldsTheSunsetPoseAtNight) {
     struct Case {
         double hour;

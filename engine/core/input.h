@@ -7,6 +7,10 @@
 // GetKeyDown in one frame and GetKeyUp in the next, and a finger that touches and lifts between two
 // frames reads Began in one frame and Ended in the next.
 //
+// The core owns the input state (it lives in engine/core, not above it) because settling it is the
+// first step of every frame: Engine::Tick calls BeginFrame before any module or behaviour runs, so
+// every reader in a frame sees the same edges. Nothing here reaches up into UI or platform code.
+//
 // Coordinates: screen pixels, origin at the bottom-left corner, y growing upward (the same space as
 // Camera screen points and UI screen rects).
 #include <array>

@@ -1,4 +1,4 @@
-#include "engine/ui/ui_demo.h"
+#include "engine/media/ui_demo.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/media_modules.h"
+#include "engine/media/media_modules.h"
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
