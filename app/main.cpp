@@ -11,9 +11,8 @@
 #include "engine/core/random.h"
 #include "engine/save/save_database.h"
 #include "game/core/catalogue_file.h"
+#include "game/scenes/boot.h"
 #include "game/scenes/game_data.h"
-#include "game/scenes/scene_list.h"
-#include "game/scenes/startup_scenes.h"
 #include "platform/headless/headless_runner.h"
 #ifdef HAULIER_HAS_WINDOW
 #include "platform/window/window_runner.h"
@@ -143,18 +142,10 @@ int main(int argc, char** argv) {
         Debug::LogError("save: playing without a save file; progress will not be kept");
     }
     InstallStopSignals();
-    game::InstallEngineModules(engine);
-    game::RegisterScenes(engine);
-    if (!engine.HasScene(o.scene)) {
+    if (!game::Boot(engine, o.scene)) {
         std::fprintf(stderr, "haulier: there is no scene %d\n", o.scene);
         return 2;
     }
-    if (o.scene != game::kStartScene) {
-        // The start scene's run-long objects (the text table first) are needed by every other scene.
-        Engine::BuildScope scope(engine);
-        game::BuildRunObjects();
-    }
-    engine.LoadSceneImmediate(o.scene);
 
     bool headless = o.headless || !o.script.empty();
 #ifdef HAULIER_HAS_WINDOW

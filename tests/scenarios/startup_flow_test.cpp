@@ -10,7 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/save/save_database.h"
 #include "engine/ui/selectable.h"
-#include "game/scenes/scene_list.h"
+#include "game/scenes/boot.h"
 #include "platform/headless/headless_runner.h"
 
 using namespace engine;
@@ -23,9 +23,7 @@ struct Launch {
     Launch(const std::string& path, const std::string& deviceLanguage) {
         Application::OverrideSystemLanguage(Application::LanguageFromCode(deviceLanguage));
         engine.UseSave(SaveDatabase::Open(path));
-        game::InstallEngineModules(engine);
-        game::RegisterScenes(engine);
-        engine.LoadSceneImmediate(game::kStartScene);
+        game::Boot(engine);
     }
     ~Launch() { Application::ClearLanguageOverride(); }
     int Script(const std::string& text) {
