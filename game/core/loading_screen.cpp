@@ -21,7 +21,8 @@ void LoadingScreen::Start() {
 
 int LoadingScreen::SafeTarget(int stored) {
     Engine* e = Engine::current();
-    if (IsLoadingScene(stored) || e == nullptr || !e->HasScene(stored)) {
+    // Only the game's own scenes: a damaged or foreign key must not strand the player in a demo.
+    if (IsLoadingScene(stored) || IsDemoScene(stored) || e == nullptr || !e->HasScene(stored)) {
         Debug::LogError("loading: build index " + std::to_string(stored) +
                         " is not a scene to load; loading scene 0");
         return 0;

@@ -2,7 +2,8 @@
 // LoadingScreen: the loading scenes 8, 15 and 16. It loads the build index stored in "LoadedLevel"
 // (or in "MissionMapGoScene" when `isHighway`) in the background, showing progress / 0.9 on its bar.
 // With `isWait` it waits 3 s first and reads the key only then, so a write during the wait counts.
-// A target outside the scene list, or another loading scene, loads the start scene instead.
+// A target that is not one of the game's own scenes (outside the scene list, a demo, another loading
+// scene) loads the start scene instead, with a log line.
 #include "engine/core/component.h"
 
 namespace engine {

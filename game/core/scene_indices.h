@@ -18,9 +18,15 @@ inline constexpr int kHighwayScene = 14;
 inline constexpr int kHighwayLoadingScene = 15;
 inline constexpr int kMapLoadingScene = 16;
 inline constexpr int kDealerScene = 18;
-// Engine demos, not part of the game's flow.
+// Engine demos from 100 on, not part of the game's flow: a developer starts one with --scene, and
+// nothing in the game leads to them (a demo has no way back into the game).
+inline constexpr int kFirstDemoScene = 100;
 inline constexpr int kPhysicsDemoScene = 100;
 inline constexpr int kUiDemoScene = 101;
+
+inline bool IsDemoScene(int buildIndex) {
+    return buildIndex >= kFirstDemoScene;
+}
 
 // The loading scenes 8, 15 and 16, which must never be the target of a load.
 inline bool IsLoadingScene(int buildIndex) {
