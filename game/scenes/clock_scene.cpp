@@ -71,8 +71,9 @@ void BuildClockStreetScene() {
 
     kit::Fade();
     auto* sleep = GameObject::Create("SleepingManager")->AddComponent<SleepingManager>();
-    GameObject* chooser = ui::Panel(c, "SleepCountPanel", {{0.5f, 0.5f}, {0, 0}, {520, 300}});
-    Transform* p = chooser->transform();
+    GameObject* chooser = ui::Modal("SleepCountPanel");
+    Transform* p =
+        ui::Panel(chooser->transform(), "SleepCountBox", {{0.5f, 0.5f}, {0, 0}, {520, 300}})->transform();
     ui::Label(p, "SleepQuestion", {{0.5f, 1.0f}, {0, -50}, {480, 60}}, kTextSleepHours, 28);
     ui::Button(
         p, "MinusHourButton", {{0.5f, 0.5f}, {-140, 0}, {80, 70}}, -1, sleep, [sleep] { sleep->MinusHour(); },
@@ -85,10 +86,9 @@ void BuildClockStreetScene() {
                [sleep] { sleep->SleepButton(); });
     ui::Button(p, "CloseSleepButton", {{0.5f, 0.0f}, {110, 55}, {200, 60}}, kTextClose, sleep,
                [sleep] { sleep->CloseSleepPanel(); });
-    chooser->SetActive(false);
-    GameObject* sleeping = ui::FullPanel(c, "SleepingPanel", Color(0.02f, 0.02f, 0.06f, 1.0f));
+    // The sleep screen is a modal layer of its own, opaque: nothing of the street shows or answers.
+    GameObject* sleeping = ui::Modal("SleepingPanel", Color(0.02f, 0.02f, 0.06f, 1.0f));
     ui::Label(sleeping->transform(), "SleepingText", {{0.5f, 0.5f}, {0, 0}, {600, 80}}, kTextSleeping, 40);
-    sleeping->SetActive(false);
     sleep->sleepingCountPanel = chooser;
     sleep->sleepingPanel = sleeping;
     // Until the house exists, a button stands in for the bed: it opens the chooser at 1 hour.

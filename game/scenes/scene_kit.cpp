@@ -1,5 +1,7 @@
 #include "game/scenes/scene_kit.h"
 
+#include <cstdlib>
+
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -7,9 +9,12 @@
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 #include "game/core/fade_controller.h"
+#include "game/core/popup_manager.h"
 #include "game/core/sound_manager.h"
+#include "game/scenes/startup_scenes.h"
 #include "game/scenes/ui_builder.h"
 
 namespace game::kit {
@@ -53,7 +58,7 @@ GameObject* Ground(float size, Color color) {
 }
 
 FadeController* Fade(bool defaultOut) {
-    GameObject* canvas = ui::Canvas("FadeCanvas", 1000);
+    GameObject* canvas = ui::Canvas("FadeCanvas", ui::kFadeSortOrder);
     GameObject* overlay =
         ui::FullPanel(canvas->transform(), "FadeOverlay", Color(0, 0, 0, defaultOut ? 1.0f : 0.0f));
     Image* image = overlay->GetComponent<Image>();
@@ -88,6 +93,44 @@ void Sounds() {
     auto* sm = go->AddComponent<SoundManager>();
     sm->soundSource = go->AddComponent<AudioSource>();
     sm->soundClips = EffectClips();
+}
+
+PopupManager* Popup() {
+    auto* popup = GameObject::Create("PopupManager")->AddComponent<PopupManager>();
+    GameObject* blocker = ui::Modal("PopupBlocker");
+    GameObject* box = ui::Panel(blocker->transform(), "Popup", {{0.5f, 0.5f}, {0, 0}, {700, 260}});
+    popup->mainText = ui::Label(box->transform(), "PopupText", {{0.5f, 0.5f}, {0, 30}, {640, 150}}, -1, 26);
+    ui::Button(box->transform(), "PopupCloseButton", {{0.5f, 0.0f}, {0, 50}, {200, 56}}, kTextOk, popup,
+               [popup] { popup->ClosePopup(); });
+    box->SetActive(false);
+    popup->blockTouch = blocker;
+    popup->popupObject = box;
+    return popup;
+}
+
+namespace {
+// A 32x32 white icon whose pixels `inside` keeps (x, y from the bottom-left, 0..31).
+template <typename Inside>
+std::shared_ptr<Sprite> Icon(const std::string& name, Inside inside) {
+    constexpr int kSize = 32;
+    auto texture = std::make_shared<Texture2D>(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            texture->SetPixel(x, y, inside(x, y) ? Color(1, 1, 1, 1) : Color(1, 1, 1, 0));
+    texture->Apply();
+    return Sprite::Create(name, texture);
+}
+}  // namespace
+
+std::shared_ptr<Sprite> PlayIcon() {
+    // A triangle pointing right: narrower toward the tip.
+    return Icon("PlayIcon", [](int x, int y) { return x >= 8 && x <= 26 && std::abs(y - 16) * 2 <= 26 - x; });
+}
+
+std::shared_ptr<Sprite> PauseIcon() {
+    return Icon("PauseIcon", [](int x, int y) {
+        return y >= 6 && y <= 26 && ((x >= 8 && x <= 13) || (x >= 19 && x <= 24));
+    });
 }
 
 std::vector<std::shared_ptr<const AudioClip>> EffectClips() {

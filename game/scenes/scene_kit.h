@@ -13,10 +13,12 @@ namespace engine {
 class AudioClip;
 class Camera;
 class Light;
+struct Sprite;
 }  // namespace engine
 
 namespace game {
 class FadeController;
+class PopupManager;
 
 namespace kit {
 
@@ -32,6 +34,13 @@ engine::GameObject* Ground(float size = 200.0f, engine::Color color = {0.35f, 0.
 FadeController* Fade(bool defaultOut = false);
 // The scene's sound-effect player with the eight effect clips.
 void Sounds();
+// The scene's shared popup: a text and an OK button on a modal layer, so it is above every other
+// canvas of the scene and nothing under it can be pressed while it shows.
+PopupManager* Popup();
+
+// Generated stand-in icons: a play triangle and two pause bars, white on clear, tinted by the image.
+std::shared_ptr<engine::Sprite> PlayIcon();
+std::shared_ptr<engine::Sprite> PauseIcon();
 
 // Generated stand-ins: the eight effects by id, and the music tracks.
 std::vector<std::shared_ptr<const engine::AudioClip>> EffectClips();

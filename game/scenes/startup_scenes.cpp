@@ -41,7 +41,7 @@ void BuildRunObjects() {
     GameObject* table = GameObject::Create("LanguageManager");
     table->AddComponent<LanguageManager>()->texts = GameData::Get().strings;
 
-    GameObject* watchdog = ui::Canvas("NetworkWatchdog", 900);
+    GameObject* watchdog = ui::Canvas("NetworkWatchdog", ui::kBannerSortOrder);
     GameObject* panel = ui::Panel(watchdog->transform(), "NoInternetPanel",
                                   {{0.5f, 1.0f}, {0, -60}, {760, 70}}, Color(0.6f, 0.12f, 0.1f, 0.95f));
     ui::Label(panel->transform(), "NoInternetText", {{0.5f, 0.5f}, {0, 0}, {740, 60}}, kTextNoInternet, 24);
@@ -122,21 +122,21 @@ void BuildMainMenuScene() {
                [link] { link->OpenURL(); });
 
     // New game over a saved one asks first.
-    GameObject* reset = ui::Panel(c, "ResetGamePanel", {{0.5f, 0.5f}, {0, 0}, {720, 300}});
-    Text* question = ui::Label(reset->transform(), "ResetQuestion", {{0.5f, 1.0f}, {0, -90}, {660, 130}},
-                               kTextResetQuestion, 26);
-    question->wrap = true;
-    ui::Button(reset->transform(), "ResetYesButton", {{0.5f, 0.0f}, {-120, 60}, {200, 60}}, kTextYes, menu,
+    GameObject* reset = ui::Modal("ResetGamePanel");
+    GameObject* resetBox = ui::Panel(reset->transform(), "ResetBox", {{0.5f, 0.5f}, {0, 0}, {720, 300}});
+    ui::Label(resetBox->transform(), "ResetQuestion", {{0.5f, 1.0f}, {0, -90}, {660, 130}},
+              kTextResetQuestion, 26);
+    ui::Button(resetBox->transform(), "ResetYesButton", {{0.5f, 0.0f}, {-120, 60}, {200, 60}}, kTextYes, menu,
                [menu] { menu->ResetGameYesPanel(); });
-    ui::Button(reset->transform(), "ResetNoButton", {{0.5f, 0.0f}, {120, 60}, {200, 60}}, kTextNo, menu,
+    ui::Button(resetBox->transform(), "ResetNoButton", {{0.5f, 0.0f}, {120, 60}, {200, 60}}, kTextNo, menu,
                [menu] { menu->ResetGameNoPanel(); });
-    reset->SetActive(false);
     menu->resetGamePanel = reset;
 
-    // Settings (the panel itself comes last, over everything else).
-    GameObject* panel =
-        ui::Panel(c, "SettingsPanel", {{0.5f, 0.5f}, {0, 0}, {900, 600}}, Color(0.1f, 0.12f, 0.16f, 1.0f));
-    Transform* p = panel->transform();
+    // Settings.
+    GameObject* panel = ui::Modal("SettingsPanel");
+    Transform* p = ui::Panel(panel->transform(), "SettingsBox", {{0.5f, 0.5f}, {0, 0}, {900, 600}},
+                             Color(0.1f, 0.12f, 0.16f, 1.0f))
+                       ->transform();
     settings->settingsPanel = panel;
     auto row = [p](const std::string& name, int textId, float y) {
         Text* t = ui::Label(p, name, {{0.0f, 1.0f}, {170, y}, {300, 50}}, textId, 24);
@@ -190,7 +190,6 @@ void BuildMainMenuScene() {
         controllerType, [controllerType](int v) { controllerType->SetMobileController(v); });
     ui::Button(p, "CloseSettingsButton", {{0.5f, 0.0f}, {0, 60}, {240, 60}}, kTextClose, settings,
                [settings] { settings->CloseSettingsPanel(); });
-    panel->SetActive(false);
 }
 
 namespace {
@@ -229,16 +228,7 @@ void BuildCompanySetupPlaceholder() {
     wallet->moneyText = ui::Label(c, "MoneyText", {{0.0f, 1.0f}, {300, -40}, {160, 40}}, -1, 26);
 
     // The shared popup and one button that opens it with its own text.
-    auto* popup = GameObject::Create("PopupManager")->AddComponent<PopupManager>();
-    GameObject* blocker = ui::FullPanel(c, "PopupBlocker", Color(0, 0, 0, 0.45f));
-    GameObject* box = ui::Panel(c, "Popup", {{0.5f, 0.5f}, {0, 0}, {700, 260}});
-    popup->mainText = ui::Label(box->transform(), "PopupText", {{0.5f, 0.5f}, {0, 30}, {640, 150}}, -1, 26);
-    ui::Button(box->transform(), "PopupCloseButton", {{0.5f, 0.0f}, {0, 50}, {200, 56}}, kTextOk, popup,
-               [popup] { popup->ClosePopup(); });
-    blocker->SetActive(false);
-    box->SetActive(false);
-    popup->blockTouch = blocker;
-    popup->popupObject = box;
+    kit::Popup();
     auto* about = GameObject::Create("AboutPopup")->AddComponent<PopupChild>();
     for (const std::string& s : GameData::Get().Text(kTextAboutBody)) about->infoStrings.push_back(s);
     ui::Button(c, "AboutButton", {{0.5f, 0.5f}, {-200, 0}, {300, 60}}, kTextAbout, about,
@@ -248,8 +238,10 @@ void BuildCompanySetupPlaceholder() {
     auto* player = GameObject::Create("MusicManager")->AddComponent<MusicManager>();
     player->soundSource = player->gameObject()->AddComponent<AudioSource>();
     for (const kit::Track& t : kit::MusicTracks()) player->musics.push_back({t.name, t.clip});
-    GameObject* musicPanel = ui::Panel(c, "MusicPanel", {{0.5f, 0.5f}, {0, -40}, {520, 420}});
-    GameObject* list = GameObject::Create("MusicList", musicPanel->transform());
+    GameObject* musicPanel = ui::Modal("MusicPanel");
+    GameObject* musicBox =
+        ui::Panel(musicPanel->transform(), "MusicBox", {{0.5f, 0.5f}, {0, -40}, {520, 420}});
+    GameObject* list = GameObject::Create("MusicList", musicBox->transform());
     RequireRectTransform(list)->Stretch();
     auto* rows = list->AddComponent<VerticalLayoutGroup>();
     rows->padding = {30, 30, 30, 100};
@@ -264,12 +256,14 @@ void BuildCompanySetupPlaceholder() {
         b->onClick.AddListener(ui, [ui] { ui->ClickButton(); });
         ui->musicText = ui::Label(row.transform(), "TrackName", {{0.5f, 0.5f}, {-30, 0}, {360, 50}}, -1, 24);
         GameObject* icon =
-            ui::Panel(row.transform(), "PlayIcon", {{1.0f, 0.5f}, {-40, 0}, {36, 36}}, Color(1, 1, 1, 1));
+            ui::Panel(row.transform(), "StateIcon", {{1.0f, 0.5f}, {-40, 0}, {36, 36}}, Color(1, 1, 1, 1));
+        ui->playIcon = kit::PlayIcon();
+        ui->pauseIcon = kit::PauseIcon();
         ui->functionButtonImage = icon->GetComponent<Image>();
+        ui->ShowIcon(false);  // a row starts stopped
     };
-    ui::Button(musicPanel->transform(), "CloseMusicButton", {{0.5f, 0.0f}, {0, 40}, {200, 56}}, kTextClose,
+    ui::Button(musicBox->transform(), "CloseMusicButton", {{0.5f, 0.0f}, {0, 40}, {200, 56}}, kTextClose,
                player, [player] { player->CloseMusicPanel(); });
-    musicPanel->SetActive(false);
     ui::Button(c, "MusicButton", {{0.5f, 0.5f}, {200, 0}, {300, 60}}, kTextMusic, player,
                [player] { player->OpenMusicPanel(); });
 

@@ -49,6 +49,14 @@ GameObject* Canvas(const std::string& name, int sortingOrder) {
     return go;
 }
 
+GameObject* Modal(const std::string& name, Color dim) {
+    GameObject* canvas = Canvas(name + "Layer", kModalSortOrder);
+    // The blocker is a raycast target even when fully transparent: it is what makes the layer modal.
+    GameObject* blocker = FullPanel(canvas->transform(), name, dim);
+    blocker->SetActive(false);
+    return blocker;
+}
+
 GameObject* FullPanel(Transform* parent, const std::string& name, Color color) {
     GameObject* go = GameObject::Create(name, parent);
     RequireRectTransform(go)->Stretch();

@@ -29,7 +29,20 @@ inline const engine::Color kPanelColor{0.10f, 0.12f, 0.16f, 0.92f};
 inline const engine::Color kButtonColor{0.16f, 0.45f, 0.85f, 1.0f};
 inline const engine::Color kTextColor{0.95f, 0.95f, 0.95f, 1.0f};
 
-engine::GameObject* Canvas(const std::string& name, int sortingOrder = 0);
+// Canvas layers, lowest first. A scene's own canvases stay in the scene band. What must sit above all
+// of them and take every pointer while it shows, whatever order the scene was built in (a popup, a
+// confirmation, a panel with a close button, the sleep screen), is a modal layer; the no-internet
+// banner goes over those (play goes on behind it), and the fade over everything.
+inline constexpr int kSceneSortOrder = 0;
+inline constexpr int kModalSortOrder = 500;
+inline constexpr int kBannerSortOrder = 900;
+inline constexpr int kFadeSortOrder = 1000;
+
+engine::GameObject* Canvas(const std::string& name, int sortingOrder = kSceneSortOrder);
+// A modal layer: its own canvas in the modal band holding a full-screen blocker named `name`, which
+// catches every pointer that misses the layer's content. Build the content under the returned
+// blocker and show or hide the blocker; it starts hidden. `dim` tints the scene behind it.
+engine::GameObject* Modal(const std::string& name, engine::Color dim = {0.0f, 0.0f, 0.0f, 0.45f});
 // A rectangle filling its parent, with a colour (alpha 0 for an invisible container).
 engine::GameObject* FullPanel(engine::Transform* parent, const std::string& name,
                               engine::Color color = kPanelColor);

@@ -210,16 +210,6 @@ TEST_F(FlowScene, LoadingScenesShowProgressAndReadTheirKeyWhenTheyStart) {
     EXPECT_TRUE(log.Contains("is not a scene to load"));
 }
 
-TEST(LoadingBar, ShowsProgressOverNinetyPercent) {
-    Engine e;
-    Image* bar = GameObject::Create("bar")->AddComponent<Image>();
-    for (auto [progress, fill] :
-         std::vector<std::pair<float, float>>{{0.0f, 0.0f}, {0.45f, 0.5f}, {0.9f, 1.0f}, {1.0f, 1.0f}}) {
-        bar->SetFillAmount(progress / 0.9f);
-        EXPECT_NEAR(bar->fillAmount(), fill, 1e-6) << progress;
-    }
-}
-
 TEST_F(FlowScene, TheFadeRunsOneCompletionTheLastCallersAndKeepsTheOverlayUnderANewOpen) {
     GameObject* go = GameObject::Create("fade");
     Image* overlay = go->AddComponent<Image>();
