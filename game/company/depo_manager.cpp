@@ -6,49 +6,46 @@
 #include "game/company/company_infos_manager.h"
 #include "game/company/load_type_manager.h"
 #include "game/company/map_type_manager.h"
-#include "game/core/time_controller.h"
-
+#include "game/company/save_keys.h"
 #include "game/core/scene_singleton.h"
+#include "game/core/time_controller.h"
 
 namespace game {
 using namespace engine;
 
 namespace {
-std::string Key(const std::string& prefix, const char* field, int i) {
-    return prefix + field + std::to_string(i);
-}
-
-const char* const kRowFields[] = {"SpecialName", "MapName",  "CompanyName",  "Time",
-                                  "Profit",      "LoadType", "ChildLoadType"};
-
 // A stored row count, bounded: a damaged save holding a count of millions must not stall the game in a
 // loop over rows that were never written (the depot never holds more than a few dozen jobs).
 constexpr int kMaxRows = 10000;
-int RowCount(const char* countKey) {
+int RowCount(const SaveKey& countKey) {
     int n = SaveStore::GetInt(countKey);
     if (n > kMaxRows) {
-        Debug::LogOnce(std::string("DepoManager:count:") + countKey, LogLevel::Error,
-                       std::string("depot: '") + countKey + "' holds " + std::to_string(n) +
-                           "; reading the first " + std::to_string(kMaxRows) + " rows");
+        const std::string name(countKey.name);
+        Debug::LogOnce("DepoManager:count:" + name, LogLevel::Error,
+                       "depot: '" + name + "' holds " + std::to_string(n) + "; reading the first " +
+                           std::to_string(kMaxRows) + " rows");
         return kMaxRows;
     }
     return n;
 }
 
-void DeleteRows(const std::string& prefix, const char* countKey) {
+void DeleteRows(const WorkRowKeys& rows) {
     // The count is read again before every row, as the rows are deleted.
-    for (int i = 0; i < RowCount(countKey); ++i)
-        for (const char* f : kRowFields) SaveStore::DeleteKey(Key(prefix, f, i));
+    for (int i = 0; i < RowCount(rows.count); ++i) {
+        for (const SaveKeyFamily* f : {&rows.specialName, &rows.mapName, &rows.companyName, &rows.time,
+                                       &rows.profit, &rows.loadType, &rows.childLoadType})
+            SaveStore::DeleteKey((*f)(i));
+    }
 }
 
-void WriteRow(const std::string& prefix, int i, const WorkItem& w) {
-    SaveStore::SetString(Key(prefix, "SpecialName", i), w.specialWorkCode);
-    SaveStore::SetString(Key(prefix, "MapName", i), w.MapKey());
-    SaveStore::SetString(Key(prefix, "CompanyName", i), w.companyName);
-    SaveStore::SetInt(Key(prefix, "Time", i), w.timeMinute);
-    SaveStore::SetInt(Key(prefix, "Profit", i), w.profitValue);
-    SaveStore::SetInt(Key(prefix, "LoadType", i), w.LoadTypeValue());
-    SaveStore::SetInt(Key(prefix, "ChildLoadType", i), w.childLoadTypeValue);
+void WriteRow(const WorkRowKeys& rows, int i, const WorkItem& w) {
+    SaveStore::SetString(rows.specialName(i), w.specialWorkCode);
+    SaveStore::SetString(rows.mapName(i), w.MapKey());
+    SaveStore::SetString(rows.companyName(i), w.companyName);
+    SaveStore::SetInt(rows.time(i), w.timeMinute);
+    SaveStore::SetInt(rows.profit(i), w.profitValue);
+    SaveStore::SetInt(rows.loadType(i), w.LoadTypeValue());
+    SaveStore::SetInt(rows.childLoadType(i), w.childLoadTypeValue);
 }
 }  // namespace
 
@@ -57,9 +54,9 @@ void DepoManager::Awake() {
 }
 
 void DepoManager::OpenNewWorkPanel() {
-    int day = SaveStore::GetInt("GetDayValue");
-    int last = SaveStore::GetInt("GetDayNewWorks");
-    int created = SaveStore::GetInt("CreatedWorks");
+    int day = SaveStore::GetInt(keys::kGetDayValue);
+    int last = SaveStore::GetInt(keys::kGetDayNewWorks);
+    int created = SaveStore::GetInt(keys::kCreatedWorks);
     if (!createdNewWorks) {
         if (fillTiles) fillTiles();
         if (created == 0 || day - last >= 1) {
@@ -130,8 +127,8 @@ void DepoManager::CreateNewWorks() {
         }
     }
     if (made > 0) {
-        SaveStore::SetInt("CreatedWorks", 1);
-        SaveStore::SetInt("GetDayNewWorks", SaveStore::GetInt("GetDayValue"));
+        SaveStore::SetInt(keys::kCreatedWorks, 1);
+        SaveStore::SetInt(keys::kGetDayNewWorks, SaveStore::GetInt(keys::kGetDayValue));
         DeleteNewWorksItem(newWorks);
     } else {
         // Nothing could be drawn (no building yet): leave the day unstamped so jobs come the same day
@@ -142,15 +139,15 @@ void DepoManager::CreateNewWorks() {
     SpawnWorksPrefabs(0);
 }
 
-WorkItemRef DepoManager::LoadRow(const std::string& prefix, int i) const {
+WorkItemRef DepoManager::LoadRow(const WorkRowKeys& rows, int i) const {
     auto w = std::make_shared<WorkItem>();
-    w->specialWorkCode = SaveStore::GetString(Key(prefix, "SpecialName", i));
-    w->mapname = SaveStore::GetString(Key(prefix, "MapName", i));
-    w->companyName = SaveStore::GetString(Key(prefix, "CompanyName", i));
-    w->timeMinute = SaveStore::GetInt(Key(prefix, "Time", i));
-    w->profitValue = SaveStore::GetInt(Key(prefix, "Profit", i));
-    w->savedLoadType = SaveStore::GetInt(Key(prefix, "LoadType", i));
-    w->childLoadTypeValue = SaveStore::GetInt(Key(prefix, "ChildLoadType", i));
+    w->specialWorkCode = SaveStore::GetString(rows.specialName(i));
+    w->mapname = SaveStore::GetString(rows.mapName(i));
+    w->companyName = SaveStore::GetString(rows.companyName(i));
+    w->timeMinute = SaveStore::GetInt(rows.time(i));
+    w->profitValue = SaveStore::GetInt(rows.profit(i));
+    w->savedLoadType = SaveStore::GetInt(rows.loadType(i));
+    w->childLoadTypeValue = SaveStore::GetInt(rows.childLoadType(i));
 
     if (const MapTypeManager* maps = MapTypeManager::instance.get()) {
         if (const MapType* m = maps->FindMap(w->mapname)) w->maps = *m;
@@ -164,8 +161,7 @@ WorkItemRef DepoManager::LoadRow(const std::string& prefix, int i) const {
         if (auto logo = companies->FindLogo(w->companyName)) w->companyLogo = *logo;
     }
     if (!w->IsComplete()) {
-        Debug::LogOnce("DepoManager:row:" + prefix + std::to_string(i) + ":" + w->specialWorkCode,
-                       LogLevel::Warning,
+        Debug::LogOnce("DepoManager:row:" + rows.specialName(i) + ":" + w->specialWorkCode, LogLevel::Warning,
                        "depot: saved job '" + w->specialWorkCode +
                            "' names a map or cargo the catalogue lacks; kept as it is");
     }
@@ -174,17 +170,19 @@ WorkItemRef DepoManager::LoadRow(const std::string& prefix, int i) const {
 
 void DepoManager::LoadNewWorks() {
     newWorks.clear();
-    for (int i = 0; i < RowCount("NewWorksCount"); ++i) newWorks.push_back(LoadRow("NewWorkPiece", i));
+    for (int i = 0; i < RowCount(keys::kNewWorkRows.count); ++i)
+        newWorks.push_back(LoadRow(keys::kNewWorkRows, i));
     SpawnWorksPrefabs(0);
 }
 
 void DepoManager::SaveNewWorks(const std::vector<WorkItemRef>& getData) {
-    for (size_t i = 0; i < getData.size(); ++i) WriteRow("NewWorkPiece", static_cast<int>(i), *getData[i]);
-    SaveStore::SetInt("NewWorksCount", static_cast<int>(newWorks.size()));
+    for (size_t i = 0; i < getData.size(); ++i)
+        WriteRow(keys::kNewWorkRows, static_cast<int>(i), *getData[i]);
+    SaveStore::SetInt(keys::kNewWorkRows.count, static_cast<int>(newWorks.size()));
 }
 
 void DepoManager::DeleteNewWorksItem(const std::vector<WorkItemRef>&) {
-    DeleteRows("NewWorkPiece", "NewWorksCount");
+    DeleteRows(keys::kNewWorkRows);
     SaveNewWorks(newWorks);
 }
 
@@ -192,7 +190,7 @@ void DepoManager::SaveActiveWorks(const std::vector<WorkItemRef>& getData) {
     for (size_t i = 0; i < getData.size(); ++i) {
         WorkItem& w = *getData[i];
         int row = static_cast<int>(i);
-        WriteRow("ActiveWorkPiece", row, w);
+        WriteRow(keys::kActiveWorkRows, row, w);
         if (w.startDay == 0) {
             // A job accepted from 19:00 on counts from the next day.
             int hour = 0;
@@ -202,21 +200,21 @@ void DepoManager::SaveActiveWorks(const std::vector<WorkItemRef>& getData) {
                 Debug::LogOnce("DepoManager:clock", LogLevel::Warning,
                                "depot: no game clock in this scene; accepted jobs count from today");
             }
-            w.startDay = SaveStore::GetInt("GetDayValue") + (hour > 18 ? 1 : 0);
+            w.startDay = SaveStore::GetInt(keys::kGetDayValue) + (hour > 18 ? 1 : 0);
         }
-        SaveStore::SetInt("ActiveWorkPieceStartDay" + std::to_string(row), w.startDay);
+        SaveStore::SetInt(keys::kActiveWorkPieceStartDay(row), w.startDay);
     }
-    SaveStore::SetInt("ActiveWorksCount", static_cast<int>(activeWorks.size()));
+    SaveStore::SetInt(keys::kActiveWorkRows.count, static_cast<int>(activeWorks.size()));
 }
 
 void DepoManager::DeleteActiveWorkItem(const std::vector<WorkItemRef>&) {
-    DeleteRows("ActiveWorkPiece", "ActiveWorksCount");
+    DeleteRows(keys::kActiveWorkRows);
     SaveActiveWorks(activeWorks);
 }
 
 void DepoManager::DeleteActiveWorkItemSingle(const std::vector<WorkItemRef>&,
                                              const std::string& specialCode) {
-    DeleteRows("ActiveWorkPiece", "ActiveWorksCount");
+    DeleteRows(keys::kActiveWorkRows);
     if (!specialCode.empty()) {
         for (auto it = activeWorks.begin(); it != activeWorks.end(); ++it) {
             if ((*it)->specialWorkCode == specialCode) {
@@ -230,9 +228,9 @@ void DepoManager::DeleteActiveWorkItemSingle(const std::vector<WorkItemRef>&,
 
 void DepoManager::LoadActiveWorks() {
     activeWorks.clear();
-    for (int i = 0; i < RowCount("ActiveWorksCount"); ++i) {
-        WorkItemRef w = LoadRow("ActiveWorkPiece", i);
-        w->startDay = SaveStore::GetInt("ActiveWorkPieceStartDay" + std::to_string(i));
+    for (int i = 0; i < RowCount(keys::kActiveWorkRows.count); ++i) {
+        WorkItemRef w = LoadRow(keys::kActiveWorkRows, i);
+        w->startDay = SaveStore::GetInt(keys::kActiveWorkPieceStartDay(i));
         activeWorks.push_back(std::move(w));
     }
     SpawnWorksPrefabs(1);

@@ -4,7 +4,8 @@
 // most once per game day), and keeps both lists in the save as rows:
 //   "NewWorksCount", "NewWorkPiece<Field>" + i      the jobs on offer
 //   "ActiveWorksCount", "ActiveWorkPiece<Field>" + i  the accepted jobs (+ "ActiveWorkPieceStartDay")
-// with <Field> SpecialName, MapName, CompanyName, Time, Profit, LoadType, ChildLoadType.
+// with <Field> SpecialName, MapName, CompanyName, Time, Profit, LoadType, ChildLoadType (every key is
+// in game/company/save_keys.h).
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "game/company/work_item.h"
 
 namespace game {
+
+struct WorkRowKeys;
 
 struct WorkItemMain {};
 struct WorkType {
@@ -55,8 +58,8 @@ public:
     // One job drawn the way CreateNewWorks draws it; null when the catalogues leave nothing to draw
     // from (no unlocked category, a category without variants, no map for it).
     WorkItemRef DrawWork();
-    // A job rebuilt from saved row i of "NewWorkPiece" or "ActiveWorkPiece".
-    WorkItemRef LoadRow(const std::string& prefix, int i) const;
+    // A job rebuilt from saved row i of the offered or the accepted jobs.
+    WorkItemRef LoadRow(const WorkRowKeys& rows, int i) const;
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/company/load_type_manager.h"
 
 #include "engine/save/save_database.h"
-
+#include "game/core/save_keys.h"
 #include "game/core/scene_singleton.h"
 
 namespace game {
@@ -22,7 +22,7 @@ void LoadTypeManager::CheckAvailableLoads() {
     availableLoadTypes.clear();
     // Category 0 is never offered, whatever building 0's state.
     for (size_t i = 1; i < mainloadTypes.size(); ++i)
-        if (SaveStore::GetInt("BaseBuilding" + std::to_string(i)) == 1)
+        if (SaveStore::GetInt(keys::kBaseBuilding(static_cast<int>(i))) == 1)
             availableLoadTypes.push_back(mainloadTypes[i]);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/save/save_database.h"
 #include "game/company/depo_manager.h"
-
+#include "game/core/save_keys.h"
 #include "game/core/scene_singleton.h"
 
 namespace game {
@@ -18,7 +18,7 @@ void MapTypeManager::CheckAvailableMaps() {
     for (const MapType& m : mapTypes) {
         // Listed at most once, at the first accepted value that is unlocked; 0 counts like any other here.
         for (int v : m.availableLoads) {
-            if (SaveStore::GetInt("BaseBuilding" + std::to_string(v)) == 1) {
+            if (SaveStore::GetInt(keys::kBaseBuilding(v)) == 1) {
                 availableMaps.push_back(m);
                 break;
             }

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/save/save_database.h"
 #include "engine/ui/dropdown.h"
+#include "game/core/save_keys.h"
 #include "game/core/scene_singleton.h"
 
 namespace game {
@@ -14,7 +15,7 @@ void LanguageManager::Awake() {
 }
 
 int LanguageManager::CurrentLanguage() {
-    return SaveStore::GetInt("Language");
+    return SaveStore::GetInt(keys::kLanguage);
 }
 
 std::optional<std::string> LanguageManager::Lookup(int id, int language) const {
@@ -84,7 +85,7 @@ void LanguageDropdownScript::ChangeLanguage(int id) {
         Debug::LogError("language: dropdown value " + std::to_string(value) + " is not a language");
         return;
     }
-    SaveStore::SetInt("Language", value);
+    SaveStore::SetInt(keys::kLanguage, value);
     Debug::Log(std::to_string(id));
     textScripts.clear();
     for (TextLanguageScript* s : FindObjectsOfType<TextLanguageScript>()) {

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/save/save_database.h"
 #include "engine/ui/graphic.h"
+#include "game/core/save_keys.h"
 #include "game/core/scene_indices.h"
 
 namespace game {
@@ -31,7 +32,7 @@ int LoadingScreen::SafeTarget(int stored) {
 }
 
 void LoadingScreen::GoLevel() {
-    LoadLevel(SaveStore::GetInt(isHighway ? "MissionMapGoScene" : "LoadedLevel"));
+    LoadLevel(SaveStore::GetInt(isHighway ? keys::kMissionMapGoScene : keys::kLoadedLevel));
 }
 
 void LoadingScreen::LoadLevel(int levelName) {

@@ -4,13 +4,14 @@
 #include "engine/core/engine.h"
 #include "engine/save/save_database.h"
 #include "engine/ui/selectable.h"
+#include "game/core/save_keys.h"
 #include "game/core/scene_indices.h"
 
 namespace game {
 using namespace engine;
 
 void MainMenuManager::Start() {
-    if (SaveStore::HasKey("SavedGame")) {
+    if (SaveStore::HasKey(keys::kSavedGame)) {
         if (Button* b = loadGameButton.get()) b->SetInteractable(true);
         isSavedGame = true;
     }
@@ -21,20 +22,20 @@ void MainMenuManager::NewGameButton() {
         if (GameObject* p = resetGamePanel.get()) p->SetActive(true);
         return;
     }
-    SaveStore::SetInt("LoadedLevel", kMainMenuScene);
+    SaveStore::SetInt(keys::kLoadedLevel, kMainMenuScene);
     SceneManager::LoadScene(kCompanySetupScene);
 }
 
 void MainMenuManager::LoadGameButton() {
-    SaveStore::SetInt("LoadedLevel", kMainMenuScene);
+    SaveStore::SetInt(keys::kLoadedLevel, kMainMenuScene);
     SceneManager::LoadScene(kCompanySetupScene);
 }
 
 void MainMenuManager::ResetGameYesPanel() {
-    int language = SaveStore::GetInt("Language");
+    int language = SaveStore::GetInt(keys::kLanguage);
     // The wipe and the language reach the file in the same flush, so no crash can leave neither.
     SaveStore::DeleteAll();
-    SaveStore::SetInt("Language", language);
+    SaveStore::SetInt(keys::kLanguage, language);
     SceneManager::LoadScene(kMainMenuScene);
 }
 

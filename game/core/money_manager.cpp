@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/save/save_database.h"
 #include "engine/ui/graphic.h"
+#include "game/core/save_keys.h"
 #include "game/core/scene_singleton.h"
 
 namespace game {
@@ -22,8 +23,8 @@ void MoneyManager::Awake() {
 }
 
 void MoneyManager::Start() {
-    if (!SaveStore::HasKey("Money")) SaveStore::SetInt("Money", 100);
-    moneyValue = SaveStore::GetInt("Money");
+    if (!SaveStore::HasKey(keys::kMoney)) SaveStore::SetInt(keys::kMoney, 100);
+    moneyValue = SaveStore::GetInt(keys::kMoney);
     started_ = true;
 }
 
@@ -31,16 +32,16 @@ void MoneyManager::Update() {
     if (displayMoney) {
         if (Text* t = moneyText.get()) t->SetText(std::to_string(moneyValue));
     }
-    SaveStore::SetInt("Money", moneyValue);
+    SaveStore::SetInt(keys::kMoney, moneyValue);
 }
 
 // A wallet that never ran its first frame holds no money of its own: writing then would wipe the save.
 void MoneyManager::OnDisable() {
-    if (started_) SaveStore::SetInt("Money", moneyValue);
+    if (started_) SaveStore::SetInt(keys::kMoney, moneyValue);
 }
 
 void MoneyManager::OnDestroy() {
-    if (started_) SaveStore::SetInt("Money", moneyValue);
+    if (started_) SaveStore::SetInt(keys::kMoney, moneyValue);
 }
 
 bool MoneyManager::TryPurchase(int64_t price) {

@@ -7,6 +7,7 @@
 #include "engine/save/save_database.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
+#include "game/core/save_keys.h"
 #include "game/core/scene_singleton.h"
 
 namespace game {
@@ -29,7 +30,7 @@ void ControlManager::OnEnable() {
 }
 
 void ControlManager::ChangeControls() {
-    state = SaveStore::GetInt("ControlID");
+    state = SaveStore::GetInt(keys::kControlId);
     if (state == 0) {
         Show(steer, false);
         Show(buttonone, true);
@@ -53,13 +54,13 @@ void SettingsManager::Awake() {
 }
 
 void SettingsManager::OnEnable() {
-    ShowTicks(SaveStore::GetInt("ControlID"));
+    ShowTicks(SaveStore::GetInt(keys::kControlId));
     if (ControlManager* c = ControlManager::instance.get()) c->ChangeControls();
 }
 
 void SettingsManager::Start() {
-    if (!SaveStore::HasKey("QualityLevelSettings")) SaveStore::SetInt("QualityLevelSettings", 1);
-    int level = SaveStore::GetInt("QualityLevelSettings");
+    if (!SaveStore::HasKey(keys::kQualityLevelSettings)) SaveStore::SetInt(keys::kQualityLevelSettings, 1);
+    int level = SaveStore::GetInt(keys::kQualityLevelSettings);
     if (LimitsFor(level) == nullptr) {
         // A level this build does not have (an edited save): keep the running quality.
         Debug::LogOnce("Settings:quality", LogLevel::Warning,
@@ -70,7 +71,7 @@ void SettingsManager::Start() {
 }
 
 void SettingsManager::ApplyQualitySettings(int id) {
-    SaveStore::SetInt("QualityLevelSettings", id);
+    SaveStore::SetInt(keys::kQualityLevelSettings, id);
     if (GraphicsOptimizer* opt = GraphicsOptimizer::active()) {
         if (const QualityLimits* l = LimitsFor(id)) {
             opt->minimumFarClipDistance = l->renderDistance;
@@ -91,7 +92,7 @@ void SettingsManager::ShowTicks(int id) {
 }
 
 void SettingsManager::ApplyControlSettings(int id) {
-    SaveStore::SetInt("ControlID", id);
+    SaveStore::SetInt(keys::kControlId, id);
     if (id != 0 && id != 1) return;
     ShowTicks(id);
     // The menus have no driving controls to switch; the next driving scene reads the key.
@@ -112,12 +113,12 @@ void SensivitySettings::Awake() {
 }
 
 void SensivitySettings::OnEnable() {
-    if (!SaveStore::HasKey("Sensivity")) SaveStore::SetFloat("Sensivity", 0.2f);
-    if (Slider* s = sensivitySlider.get()) s->SetValue(SaveStore::GetFloat("Sensivity"));
+    if (!SaveStore::HasKey(keys::kSensivity)) SaveStore::SetFloat(keys::kSensivity, 0.2f);
+    if (Slider* s = sensivitySlider.get()) s->SetValue(SaveStore::GetFloat(keys::kSensivity));
 }
 
 void SensivitySettings::Update() {
-    if (Slider* s = sensivitySlider.get()) SaveStore::SetFloat("Sensivity", s->value());
+    if (Slider* s = sensivitySlider.get()) SaveStore::SetFloat(keys::kSensivity, s->value());
 }
 
 // ---- visual effects toggle ---------------------------------------------------------------------
@@ -127,7 +128,7 @@ void VisualEffectsManager::OnEnable() {
 }
 
 void VisualEffectsManager::ChangeVisuals() {
-    visualsOn = SaveStore::GetInt("VisualGraphicsToggle") == 1;
+    visualsOn = SaveStore::GetInt(keys::kVisualGraphicsToggle) == 1;
 }
 
 void AutoGraphicsSetting::Collect() {
@@ -136,14 +137,15 @@ void AutoGraphicsSetting::Collect() {
 }
 
 void AutoGraphicsSetting::Start() {
-    if (Toggle* t = myToggle.get()) t->SetIsOnWithoutNotify(SaveStore::GetInt("VisualGraphicsToggle") == 1);
+    if (Toggle* t = myToggle.get())
+        t->SetIsOnWithoutNotify(SaveStore::GetInt(keys::kVisualGraphicsToggle) == 1);
     Collect();
 }
 
 void AutoGraphicsSetting::ChangeSettings() {
     Collect();
     Toggle* t = myToggle.get();
-    SaveStore::SetInt("VisualGraphicsToggle", t != nullptr && t->isOn() ? 1 : 0);
+    SaveStore::SetInt(keys::kVisualGraphicsToggle, t != nullptr && t->isOn() ? 1 : 0);
     for (const Ref<VisualEffectsManager>& v : vem)
         if (v) v->ChangeVisuals();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/save/save_database.h"
 #include "game/core/language_manager.h"
+#include "game/core/save_keys.h"
 #include "game/core/scene_indices.h"
 #include "game/core/scene_singleton.h"
 
@@ -16,21 +17,21 @@ void StartGameManager::Awake() {
 }
 
 void StartGameManager::Start() {
-    if (!SaveStore::HasKey("Garage")) {
-        SaveStore::SetInt("Garage", 1);
-        SaveStore::SetInt("BuyedCar0", 1);
+    if (!SaveStore::HasKey(keys::kGarage)) {
+        SaveStore::SetInt(keys::kGarage, 1);
+        SaveStore::SetInt(keys::kBuyedCar(0), 1);
     }
-    SaveStore::SetInt("ZoneState", 0);
-    if (!SaveStore::HasKey("Language")) {
+    SaveStore::SetInt(keys::kZoneState, 0);
+    if (!SaveStore::HasKey(keys::kLanguage)) {
         switch (Application::systemLanguage()) {
             case SystemLanguage::Arabic:
-                SaveStore::SetInt("Language", 2);
+                SaveStore::SetInt(keys::kLanguage, 2);
                 break;
             case SystemLanguage::Turkish:
-                SaveStore::SetInt("Language", 0);
+                SaveStore::SetInt(keys::kLanguage, 0);
                 break;
             case SystemLanguage::English:
-                SaveStore::SetInt("Language", 1);
+                SaveStore::SetInt(keys::kLanguage, 1);
                 break;
             default:
                 // Hindi is offered in the panel but never taken from the device.
@@ -46,7 +47,7 @@ void StartGameManager::SelectLanguage(int id) {
         Debug::LogError("start: language " + std::to_string(id) + " is not one of the game's four");
         return;
     }
-    SaveStore::SetInt("Language", id);
+    SaveStore::SetInt(keys::kLanguage, id);
     SceneManager::LoadScene(kMainMenuScene);
 }
 

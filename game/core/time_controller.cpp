@@ -9,6 +9,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/save/save_database.h"
 #include "engine/ui/graphic.h"
+#include "game/core/save_keys.h"
 #include "game/core/scene_singleton.h"
 #include "game/core/street_lights_manager.h"
 
@@ -35,12 +36,12 @@ void TimeController::Awake() {
 }
 
 std::optional<DateTime> TimeController::RestoreSaved() {
-    if (!SaveStore::HasKey("SavedHour") || !SaveStore::HasKey("SavedMinute") ||
-        !SaveStore::HasKey("SavedSecond"))
+    if (!SaveStore::HasKey(keys::kSavedHour) || !SaveStore::HasKey(keys::kSavedMinute) ||
+        !SaveStore::HasKey(keys::kSavedSecond))
         return std::nullopt;
-    float savedHour = SaveStore::GetFloat("SavedHour");
-    int minute = SaveStore::GetInt("SavedMinute");
-    int second = SaveStore::GetInt("SavedSecond");
+    float savedHour = SaveStore::GetFloat(keys::kSavedHour);
+    int minute = SaveStore::GetInt(keys::kSavedMinute);
+    int second = SaveStore::GetInt(keys::kSavedSecond);
     if (!std::isfinite(savedHour) || minute < 0 || minute > 59 || second < 0 || second > 59)
         return std::nullopt;
     // "SavedHour" holds hours with the minutes and seconds as a fraction, and as a float it can round
@@ -49,8 +50,8 @@ std::optional<DateTime> TimeController::RestoreSaved() {
     double wholeHour = static_cast<double>(savedHour) - minute / 60.0 - second / 3600.0;
     int hour = static_cast<int>(std::lround(wholeHour));
     hour = hour < 0 ? 0 : (hour > 23 ? 23 : hour);
-    auto t = DateTime::TryCreate(SaveStore::GetInt("SavedYear"), SaveStore::GetInt("SavedMonth"),
-                                 SaveStore::GetInt("SavedDay"), hour, minute, second);
+    auto t = DateTime::TryCreate(SaveStore::GetInt(keys::kSavedYear), SaveStore::GetInt(keys::kSavedMonth),
+                                 SaveStore::GetInt(keys::kSavedDay), hour, minute, second);
     if (t) {
         Debug::Log("Kaydedilmiş zaman yüklendi: Saat: " + FloatText(savedHour) +
                    ", Dakika: " + std::to_string(minute) + ", Saniye: " + std::to_string(second));
@@ -60,15 +61,15 @@ std::optional<DateTime> TimeController::RestoreSaved() {
 
 void TimeController::Start() {
     if (auto saved = RestoreSaved()) {
-        skyboxBlendFactor = SaveStore::GetFloat("SkyboxBlendSave");
+        skyboxBlendFactor = SaveStore::GetFloat(keys::kSkyboxBlendSave);
         currentTime = *saved;
     } else {
-        if (SaveStore::HasKey("SavedHour"))
+        if (SaveStore::HasKey(keys::kSavedHour))
             Debug::LogWarning("clock: the saved time names no valid date; starting from today");
         currentTime = DateTime::Today().AddHours(startHour);
     }
-    if (!SaveStore::HasKey("GetDayValue")) SaveStore::SetInt("GetDayValue", 1);
-    if (!SaveStore::HasKey("GetInvoiceDay")) SaveStore::SetInt("GetInvoiceDay", 15);
+    if (!SaveStore::HasKey(keys::kGetDayValue)) SaveStore::SetInt(keys::kGetDayValue, 1);
+    if (!SaveStore::HasKey(keys::kGetInvoiceDay)) SaveStore::SetInt(keys::kGetInvoiceDay, 15);
     sunriseTime = TimeSpan::FromHours(sunriseHour);
     sunsetTime = TimeSpan::FromHours(sunsetHour);
 }
@@ -116,13 +117,13 @@ void TimeController::Update() {
 }
 
 void TimeController::SaveClock() const {
-    SaveStore::SetFloat("SkyboxBlendSave", skyboxBlendFactor);
-    SaveStore::SetFloat("SavedHour", static_cast<float>(currentTime.TimeOfDay().TotalHours()));
-    SaveStore::SetInt("SavedMinute", currentTime.minute());
-    SaveStore::SetInt("SavedSecond", currentTime.second());
-    SaveStore::SetInt("SavedDay", currentTime.day());
-    SaveStore::SetInt("SavedMonth", currentTime.month());
-    SaveStore::SetInt("SavedYear", currentTime.year());
+    SaveStore::SetFloat(keys::kSkyboxBlendSave, skyboxBlendFactor);
+    SaveStore::SetFloat(keys::kSavedHour, static_cast<float>(currentTime.TimeOfDay().TotalHours()));
+    SaveStore::SetInt(keys::kSavedMinute, currentTime.minute());
+    SaveStore::SetInt(keys::kSavedSecond, currentTime.second());
+    SaveStore::SetInt(keys::kSavedDay, currentTime.day());
+    SaveStore::SetInt(keys::kSavedMonth, currentTime.month());
+    SaveStore::SetInt(keys::kSavedYear, currentTime.year());
 }
 
 void TimeController::Advance() {
@@ -161,7 +162,7 @@ void TimeController::SetLights() {
 }
 
 void TimeController::NewDay() {
-    SaveStore::SetInt("GetDayValue", SaveStore::GetInt("GetDayValue") + 1);
+    SaveStore::SetInt(keys::kGetDayValue, SaveStore::GetInt(keys::kGetDayValue) + 1);
     dayCounted.Invoke();
 }
 

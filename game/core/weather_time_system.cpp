@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/render_settings.h"
 #include "engine/save/save_database.h"
+#include "game/core/save_keys.h"
 #include "game/core/scene_singleton.h"
 
 namespace game {
@@ -27,7 +28,7 @@ void WeatherTimeSystem::Awake() {
                                           {WeatherState::Rain, TimeState::Fog},
                                           {WeatherState::None, TimeState::Night},
                                           {WeatherState::None, TimeState::Sunset}};
-    int pick = SaveStore::GetInt("WeatherTimeRandom");
+    int pick = SaveStore::GetInt(keys::kWeatherTimeRandom);
     if (pick >= 0 && pick < 4) {
         weatherState = kPresets[pick].weather;
         timeState = kPresets[pick].time;

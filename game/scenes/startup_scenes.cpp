@@ -21,6 +21,7 @@
 #include "game/core/music_manager.h"
 #include "game/core/network_control_manager.h"
 #include "game/core/popup_manager.h"
+#include "game/core/save_keys.h"
 #include "game/core/settings_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/start_game_manager.h"
@@ -272,7 +273,7 @@ void BuildCompanySetupPlaceholder() {
                [events] { events->ChangeScene(kMainMenuScene); });
     // Where the finished set-up will lead: the city, through the loading scene.
     ui::Button(c, "CityButton", {{0.5f, 0.0f}, {170, 70}, {300, 60}}, kTextCity, events, [events] {
-        SaveStore::SetInt("LoadedLevel", kCityZoneScene);
+        SaveStore::SetInt(keys::kLoadedLevel, kCityZoneScene);
         events->ChangeScene(kLoadingScene);
     });
 }

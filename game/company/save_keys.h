@@ -1,0 +1,56 @@
+#pragma once
+// The save's keys the depot and the company's managers own, named once as stored, with kind and
+// meaning (the rules are in game/core/save_keys.h). Rows "+ n" run from 0 to their count - 1; rows at
+// or above the stored count may stay in the file and are ignored.
+#include "game/core/save_keys.h"
+
+namespace game {
+
+// The seven stored fields of one list of depot jobs (offered or accepted) and the list's row count.
+struct WorkRowKeys {
+    SaveKey count;
+    SaveKeyFamily specialName;    // string: the job's id code
+    SaveKeyFamily mapName;        // string: the destination's map key
+    SaveKeyFamily companyName;    // string: the customer (also finds the logo)
+    SaveKeyFamily time;           // int: time limit, minutes
+    SaveKeyFamily profit;         // int: pay
+    SaveKeyFamily loadType;       // int: main cargo value
+    SaveKeyFamily childLoadType;  // int: cargo variant value
+};
+
+namespace keys {
+
+// 1 once new jobs have been generated (written 1 at every generation).
+inline constexpr SaveKey kCreatedWorks{"CreatedWorks", Int};
+// "GetDayValue" at the last generation of new jobs.
+inline constexpr SaveKey kGetDayNewWorks{"GetDayNewWorks", Int};
+
+// The jobs on offer at the depot.
+inline constexpr WorkRowKeys kNewWorkRows{
+    {"NewWorksCount", Int},          {"NewWorkPieceSpecialName", String},
+    {"NewWorkPieceMapName", String}, {"NewWorkPieceCompanyName", String},
+    {"NewWorkPieceTime", Int},       {"NewWorkPieceProfit", Int},
+    {"NewWorkPieceLoadType", Int},   {"NewWorkPieceChildLoadType", Int},
+};
+// The jobs the player accepted, in order of acceptance.
+inline constexpr WorkRowKeys kActiveWorkRows{
+    {"ActiveWorksCount", Int},          {"ActiveWorkPieceSpecialName", String},
+    {"ActiveWorkPieceMapName", String}, {"ActiveWorkPieceCompanyName", String},
+    {"ActiveWorkPieceTime", Int},       {"ActiveWorkPieceProfit", Int},
+    {"ActiveWorkPieceLoadType", Int},   {"ActiveWorkPieceChildLoadType", Int},
+};
+// The game day accepted job n counts from.
+inline constexpr SaveKeyFamily kActiveWorkPieceStartDay{"ActiveWorkPieceStartDay", Int};
+
+inline constexpr SaveKey kCompanyKeys[] = {kCreatedWorks, kGetDayNewWorks, kNewWorkRows.count,
+                                           kActiveWorkRows.count};
+inline constexpr SaveKeyFamily kCompanyKeyFamilies[] = {
+    kNewWorkRows.specialName,    kNewWorkRows.mapName,          kNewWorkRows.companyName,
+    kNewWorkRows.time,           kNewWorkRows.profit,           kNewWorkRows.loadType,
+    kNewWorkRows.childLoadType,  kActiveWorkRows.specialName,   kActiveWorkRows.mapName,
+    kActiveWorkRows.companyName, kActiveWorkRows.time,          kActiveWorkRows.profit,
+    kActiveWorkRows.loadType,    kActiveWorkRows.childLoadType, kActiveWorkPieceStartDay,
+};
+
+}  // namespace keys
+}  // namespace game
