@@ -6,6 +6,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/vehicle/vehicle_controls.h"
 #include "game/core/language_manager.h"
+#include "game/core/text_ids.h"
 
 namespace game {
 using namespace engine;
@@ -17,9 +18,9 @@ void ControllerTypeDropdown::Awake() {
             if (Dropdown* d = mobiledropDown.get()) {
                 LanguageManager* table = LanguageManager::instance.get();
                 int language = LanguageManager::CurrentLanguage();
-                for (int i = 0; i < 4; ++i) {
+                for (int i = 0; i < kControllerNameCount; ++i) {
                     std::optional<std::string> label =
-                        table ? table->Lookup(185 + i, language) : std::nullopt;
+                        table ? table->Lookup(kTextControllerNames + i, language) : std::nullopt;
                     if (static_cast<int>(d->options.size()) <= i) d->options.push_back({});
                     // A missing row leaves the option's text as the scene made it.
                     if (label) d->options[static_cast<size_t>(i)].text = *label;

@@ -8,19 +8,15 @@
 #include "game/core/event_manager.h"
 #include "game/core/sleeping_manager.h"
 #include "game/core/street_lights_manager.h"
+#include "game/core/text_ids.h"
 #include "game/core/time_controller.h"
 #include "game/scenes/scene_kit.h"
 #include "game/scenes/scene_list.h"
-#include "game/scenes/startup_scenes.h"
 #include "game/scenes/ui_builder.h"
 
 namespace game {
 using namespace engine;
 using ui::Place;
-
-namespace {
-enum : int { kTextSleepHours = 34, kTextSleep = 35, kTextSleeping = 36, kTextBed = 37 };
-}
 
 void BuildClockStreetScene() {
     kit::MainCamera({1, 7, -24}, {0, 2, 10});

@@ -1,7 +1,7 @@
 #include "game/scenes/game_data.h"
 
+#include "game/core/text_ids.h"
 #include "game/scenes/scene_list.h"
-#include "game/scenes/startup_scenes.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ GameData GameData::LoadAll() {
     GameData d;
     CatalogueFile stringsFile("strings.json");
     d.strings = LoadStringsTable(stringsFile);
-    for (int id : RequiredTextIds()) {
+    for (int id : kShownTextIds) {
         if (id >= static_cast<int>(d.strings.size()) || !d.strings[static_cast<size_t>(id)])
             stringsFile.root().Fail("rows",
                                     "has no row with id " + std::to_string(id) + ", which the scenes show");

@@ -14,7 +14,7 @@
 #include "game/core/fade_controller.h"
 #include "game/core/popup_manager.h"
 #include "game/core/sound_manager.h"
-#include "game/scenes/startup_scenes.h"
+#include "game/core/text_ids.h"
 #include "game/scenes/ui_builder.h"
 
 namespace game::kit {

@@ -25,6 +25,7 @@
 #include "game/core/settings_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/start_game_manager.h"
+#include "game/core/text_ids.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/scene_kit.h"
 #include "game/scenes/scene_list.h"
@@ -75,13 +76,6 @@ GameObject* Backdrop(const std::string& title) {
 }
 
 }  // namespace
-
-std::vector<int> RequiredTextIds() {
-    std::vector<int> ids;
-    for (int id = kTextNewGame; id <= kTextCity; ++id) ids.push_back(id);
-    for (int id = 185; id <= 188; ++id) ids.push_back(id);  // the on-screen controller names
-    return ids;
-}
 
 void BuildStartScene() {
     BuildRunObjects();
