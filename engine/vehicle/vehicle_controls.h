@@ -2,7 +2,7 @@
 // VehicleControls: the vehicle package's own choice of on-screen driving controller, which a settings
 // dropdown reads and switches: 0 touch screen (pedals and buttons), 1 tilt, 2 steering wheel,
 // 3 joystick. `behaviorIndex` picks one of the package's handling behaviours (only the default one,
-// 0, exists). Process-wide, like the package's settings asset it stands in for.
+// 0, exists). Process-wide: one choice for the whole run, read by whichever vehicle is driven.
 #include <string_view>
 
 namespace engine {

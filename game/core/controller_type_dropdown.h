@@ -1,6 +1,6 @@
 #pragma once
 // ControllerTypeDropdown: a settings dropdown that shows, and for the mobile-controller mode switches,
-// one of the vehicle package's settings. Its mode (`useless`, as the scene data calls it): 0 main
+// one of the vehicle package's settings. Its mode, `useless`: 0 main
 // controller (shows 0), 1 mobile controllers (the four on-screen controller types, labelled from text
 // rows 185-188), 2 the package's behaviour, 3 the graphics quality level.
 #include "engine/core/component.h"

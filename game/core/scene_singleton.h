@@ -1,7 +1,7 @@
 #pragma once
 // The managers' shared rule: a manager takes its class's static instance when it is created, or
 // destroys its own object when another one already holds it (a scene loaded again, a duplicate in
-// the scene data). Returns true when `self` took the instance.
+// the scene). Returns true when `self` took the instance.
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 

@@ -23,7 +23,7 @@ void StreetLightsManager::CloseLights() {
 
 void StreetLightsManager::SwitchAll(bool on) {
     for (const Ref<StreetLight>& lamp : lights) {
-        // A lamp removed from the scene data leaves a null entry; the others still switch.
+        // A lamp destroyed or never set leaves a null entry; the others still switch.
         if (lamp && lamp->streetLight) lamp->streetLight->gameObject()->SetActive(on);
     }
 }

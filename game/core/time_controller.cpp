@@ -18,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-// A float the way the original log line printed it: the shortest text that reads back the same.
+// A float as the log shows it: the shortest text that reads back as the same float.
 std::string FloatText(float v) {
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -75,8 +75,8 @@ void TimeController::Start() {
 }
 
 void TimeController::Update() {
-    // The original wrote the ambient intensity to the log every frame; once per change is enough to
-    // follow day and night without burying every other line.
+    // The ambient intensity is logged when it changes, not every frame: enough to follow day and night
+    // without burying every other line.
     if (RenderSettings::ambientIntensity != lastLoggedAmbient_) {
         lastLoggedAmbient_ = RenderSettings::ambientIntensity;
         Debug::Log("ambient intensity " + FloatText(lastLoggedAmbient_));

@@ -65,7 +65,7 @@ public:
 
     // The clock read back from the saved keys, or nothing when they are absent or name no valid date.
     static std::optional<engine::DateTime> RestoreSaved();
-    // Step B: how far the sun is through the day, 0 at sunrise to 1 at sunset (and after it).
+    // How far the sun is through the day, 0 at sunrise to 1 at sunset (and after it).
     static float SunRatio(engine::TimeSpan timeOfDay, engine::TimeSpan sunrise, engine::TimeSpan sunset);
 
 private:

@@ -235,7 +235,7 @@ TEST_F(HeadlessEngine, LampsSwitchOnlyWhenNightOrDayBegins) {
             bulbs.push_back(bulb->AddComponent<CountsEnables>());
             mgr->lights.push_back(lamp);
         }
-        mgr->lights.push_back(nullptr);  // a lamp missing from the scene data
+        mgr->lights.push_back(nullptr);  // a lamp missing from the scene
         auto* c = GameObject::Create("clock")->AddComponent<TimeController>();
         c->moonLight = GameObject::Create("moon")->AddComponent<Light>();
         c->timeRunning = false;
