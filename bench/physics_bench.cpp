@@ -1,6 +1,8 @@
 // Physics step cost on the stress scene (200 bodies, 50 trigger zones, 20 driving vehicles): the whole
 // fixed step through our layer (sync, Bullet, write-back, trigger and collision callbacks) against a
 // bare Bullet step of an identical world. The goal is a ratio of at most 1.3.
+// Per vehicle: a fleet of one rig kind driving circles, one fixed step (controllers, physics,
+// callbacks) divided by the number of rigs, in microseconds (goal: at most about 11 us).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -51,5 +53,21 @@ void BM_StressSceneFrame(benchmark::State& state) {
     for (auto _ : state) w.engine.Tick(kStep);
 }
 BENCHMARK(BM_StressSceneFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_VehicleStepPerRig(benchmark::State& state) {
+    constexpr int kRigs = 16;
+    engine::Engine e;
+    engine::BuildVehicleFleetScene(static_cast<engine::FleetRig>(state.range(0)), kRigs);
+    for (int i = 0; i < 300; ++i) e.Tick(kStep);  // up to speed and turning
+    double seconds = 0.0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        e.Tick(kStep);
+        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    state.counters["us_per_rig"] = seconds / static_cast<double>(state.iterations()) / kRigs * 1e6;
+}
+// 0 pickup, 1 truck, 2 truck with trailer.
+BENCHMARK(BM_VehicleStepPerRig)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -44,7 +44,8 @@ void Impl::CollectPairs() {
             const Kind ka = KindOf(*a), kb = KindOf(*b);
             const bool allowed = trigger ? (ka != Kind::Static || kb != Kind::Static)
                                          : (ka == Kind::Dynamic || kb == Kind::Dynamic);
-            if (!allowed || (a->body != nullptr && a->body == b->body) || Linked(a->body, b->body)) continue;
+            if (!allowed || (a->body != nullptr && a->body == b->body) || Linked(a->body, b->body, true))
+                continue;
             btVector3 normal = pt.m_normalWorldOnB;
             if (a->id > b->id) {
                 std::swap(a, b);

@@ -9,6 +9,7 @@
 // Structural changes (a collider added to a body, a shape resized, a body switched to kinematic) take
 // the affected Bullet objects out of the world at once and put them back, rebuilt, at the next Flush.
 // Flush runs before every step and every query, so Bullet never sees a half-built object.
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -89,6 +90,16 @@ struct WheelProxy {
     int index = -1;  // in body->vehicle
     // Filled by the raycaster for the last step.
     ColliderProxy* ground = nullptr;
+    // The tyre's inputs for this step, from the component (PushWheelInputs): the drive force at the
+    // contact and the most force the brake can take off the wheel's rolling, both N.
+    float driveForce = 0.0f;
+    float brakeForce = 0.0f;
+    // The tyre's impulses of the last step (N·s), forward and sideways: the next step's solve starts
+    // from them, so a standing vehicle's holding forces are found again at once.
+    btScalar forwardImpulse = 0;
+    btScalar sideImpulse = 0;
+    bool locked = false;  // braked and sliding: the wheel does not turn
+    btScalar spinBefore = 0;
 };
 
 class VehicleRaycaster;
@@ -137,17 +148,36 @@ private:
     BodyProxy* body_;
 };
 
+// One wheel on the ground during the tyre solve (wheel_friction.cpp).
+struct TyreContact {
+    WheelProxy* proxy = nullptr;
+    btVector3 at;              // contact point relative to the centre of mass, metres
+    btVector3 sideAt;          // where the side force acts (a lowered roll arm, see rollInfluence)
+    btVector3 forward, side;   // unit, in the ground plane
+    btScalar forwardMass = 0;  // the body's effective mass at the contact along each, kg
+    btScalar sideMass = 0;
+    btScalar grip = 0;        // most impulse the tyre can carry this step, N·s
+    btScalar brake = 0;       // most impulse the brake can take this step, N·s (0: not braked)
+    btScalar drive = 0;       // drive impulse this step, N·s
+    btScalar jx = 0, jy = 0;  // accumulated impulses, forward and sideways, N·s
+};
+
+// Bullet's raycast vehicle for the suspension; the tyre forces are ours (wheel_friction.cpp): Bullet
+// limits drive and brake by grip only while a wheel also has side force, and its impulses stop
+// a standing vehicle only after gravity has already moved it, so parked vehicles crept downhill.
 class VehicleAction final : public btRaycastVehicle {
 public:
-    VehicleAction(const btVehicleTuning& tuning, btRigidBody* chassis, VehicleRaycaster* raycaster)
-        : btRaycastVehicle(tuning, chassis, raycaster), raycaster_(raycaster) {}
-    void updateVehicle(btScalar step) override {
-        raycaster_->next = 0;  // Bullet casts the wheels' rays in wheel order
-        btRaycastVehicle::updateVehicle(step);
-    }
+    VehicleAction(const btVehicleTuning& tuning, btRigidBody* chassis, VehicleRaycaster* raycaster,
+                  struct Impl* impl, BodyProxy* body)
+        : btRaycastVehicle(tuning, chassis, raycaster), raycaster_(raycaster), impl_(impl), body_(body) {}
+    void updateVehicle(btScalar step) override;
+    void updateFriction(btScalar step) override;
 
 private:
     VehicleRaycaster* raycaster_;
+    struct Impl* impl_;
+    BodyProxy* body_;
+    std::vector<TyreContact> tyres_;  // this step's wheels on the ground (kept to reuse its memory)
 };
 
 struct JointRecord {
@@ -155,7 +185,13 @@ struct JointRecord {
     BodyProxy* a = nullptr;
     BodyProxy* b = nullptr;
     Vector3 anchorA{0.0f}, anchorB{0.0f};  // in each object's frame
-    std::unique_ptr<btPoint2PointConstraint> constraint;
+    // The joint's axes in each object's frame (a fifth wheel's limits are about them).
+    Quaternion axesA{1, 0, 0, 0}, axesB{1, 0, 0, 0};
+    bool fifthWheel = false;  // else a ball joint
+    bool collide = false;     // the two bodies collide with each other
+    std::unique_ptr<btTypedConstraint> constraint;
+    // What the joint did to each body in the last step; the tyres hold against it (wheel_friction.cpp).
+    btJointFeedback feedback;
     bool inWorld = false;
 };
 
@@ -272,12 +308,14 @@ struct Impl {
     void WriteBack();
     void PrepareQuery();
     void RefreshAabbs();
-    void PushWheelInputs(float dt);
+    void PushWheelInputs();
     void ReadWheels(float dt);
     void DetachJoint(JointRecord& j);
     void AttachJoint(JointRecord& j);
     void RemoveJointsOf(BodyProxy& bp);
-    bool Linked(const BodyProxy* a, const BodyProxy* b) const;
+    // Joined by any joint; with `contactOnly`, by a joint that keeps the two from colliding.
+    bool Linked(const BodyProxy* a, const BodyProxy* b, bool contactOnly = false) const;
+    const JointRecord* FindJoint(uint32_t id) const;
     btTransform ColliderWorldFrame(const Collider* c) const;
 
     // ---- pair rules ----

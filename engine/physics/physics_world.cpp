@@ -460,7 +460,7 @@ void Impl::BuildVehicle(BodyProxy& bp) {
     if (bp.wheels.empty() || bp.kind != Kind::Dynamic || !bp.inWorld) return;
     btRaycastVehicle::btVehicleTuning tuning;
     bp.raycaster = std::make_unique<VehicleRaycaster>(this, &bp);
-    bp.vehicle = std::make_unique<VehicleAction>(tuning, bp.body.get(), bp.raycaster.get());
+    bp.vehicle = std::make_unique<VehicleAction>(tuning, bp.body.get(), bp.raycaster.get(), this, &bp);
     // Bullet's wheel frame: X right, Y up, Z forward, as the engine's.
     bp.vehicle->setCoordinateSystem(0, 1, 2);
     const btTransform toChassis = bp.body->getWorldTransform().inverse();
@@ -593,7 +593,7 @@ void Impl::PrepareQuery() {
     RefreshAabbs();
 }
 
-void Impl::PushWheelInputs(float dt) {
+void Impl::PushWheelInputs() {
     for (auto& b : bodies) {
         BodyProxy& bp = *b;
         if (!bp.vehicle) continue;
@@ -615,16 +615,15 @@ void Impl::PushWheelInputs(float dt) {
             info.m_wheelsDampingRelaxation = info.m_wheelsDampingCompression;
             info.m_frictionSlip = std::max(w->frictionSlip, 0.0f);
             info.m_rollInfluence = Mathf::Clamp01(w->rollInfluence);
-            // Bullet ignores the brake while the engine pushes; a brake stronger than the motor wins,
-            // a weaker one just takes its share off the motor.
+            // A brake stronger than the motor wins, a weaker one just takes its share off the motor.
             const float brake = std::max(w->brakeTorque, 0.0f);
             const float motor = w->motorTorque;
             if (brake >= std::fabs(motor)) {
-                info.m_engineForce = 0.0f;
-                info.m_brake = brake / radius * dt;  // the most impulse the brake may take per step
+                wp->driveForce = 0.0f;
+                wp->brakeForce = brake / radius;
             } else {
-                info.m_engineForce = (motor > 0 ? motor - brake : motor + brake) / radius;
-                info.m_brake = 0.0f;
+                wp->driveForce = (motor > 0 ? motor - brake : motor + brake) / radius;
+                wp->brakeForce = 0.0f;
             }
             bp.vehicle->setSteeringValue(w->steerAngle * Mathf::Deg2Rad, wp->index);
         }
@@ -677,9 +676,17 @@ void Impl::WriteBack() {
 
 void Impl::AttachJoint(JointRecord& j) {
     if (j.inWorld || !j.a->inWorld || !j.b->inWorld) return;
-    j.constraint->setPivotA(ToBt(j.anchorA - j.a->com));
-    j.constraint->setPivotB(ToBt(j.anchorB - j.b->com));
-    world.addConstraint(j.constraint.get(), true);
+    // The Bullet bodies' frames sit at the centres of mass, which a rebuild may have moved.
+    if (j.fifthWheel) {
+        auto* c = static_cast<btGeneric6DofSpring2Constraint*>(j.constraint.get());
+        c->setFrames(btTransform(ToBt(j.axesA), ToBt(j.anchorA - j.a->com)),
+                     btTransform(ToBt(j.axesB), ToBt(j.anchorB - j.b->com)));
+    } else {
+        auto* c = static_cast<btPoint2PointConstraint*>(j.constraint.get());
+        c->setPivotA(ToBt(j.anchorA - j.a->com));
+        c->setPivotB(ToBt(j.anchorB - j.b->com));
+    }
+    world.addConstraint(j.constraint.get(), !j.collide);
     j.inWorld = true;
 }
 
@@ -704,11 +711,21 @@ void Impl::RemoveJointsOf(BodyProxy& bp) {
     }
 }
 
-bool Impl::Linked(const BodyProxy* a, const BodyProxy* b) const {
+bool Impl::Linked(const BodyProxy* a, const BodyProxy* b, bool contactOnly) const {
     if (a == nullptr || b == nullptr || a == b) return false;
-    for (uint32_t id : a->joints)
-        if (std::find(b->joints.begin(), b->joints.end(), id) != b->joints.end()) return true;
+    for (uint32_t id : a->joints) {
+        if (std::find(b->joints.begin(), b->joints.end(), id) == b->joints.end()) continue;
+        if (!contactOnly) return true;
+        const JointRecord* j = FindJoint(id);
+        if (j != nullptr && !j->collide) return true;
+    }
     return false;
+}
+
+const JointRecord* Impl::FindJoint(uint32_t id) const {
+    for (const auto& j : joints)
+        if (j->id == id) return j.get();
+    return nullptr;
 }
 
 // ================================================================================================
@@ -873,7 +890,7 @@ void PhysicsWorld::OnFixedStep(float dt) {
         bp.preStepLinear = bp.body->getLinearVelocity();
         bp.preStepAngular = bp.body->getAngularVelocity();
     }
-    w.PushWheelInputs(dt);
+    w.PushWheelInputs();
     w.world.stepSimulation(dt, 0, dt);
     ++w.steps;
     w.WriteBack();
@@ -931,32 +948,72 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 uint32_t PhysicsWorld::CreateBallJoint(Rigidbody* a, Rigidbody* b, const Vector3& worldAnchor) {
+    return CreateJoint(a, b, worldAnchor, nullptr);
+}
+
+uint32_t PhysicsWorld::CreateFifthWheel(Rigidbody* tractor, Rigidbody* trailer, const Vector3& worldAnchor,
+                                        const FifthWheelSettings& settings) {
+    return CreateJoint(tractor, trailer, worldAnchor, &settings);
+}
+
+uint32_t PhysicsWorld::CreateJoint(Rigidbody* a, Rigidbody* b, const Vector3& worldAnchor,
+                                   const FifthWheelSettings* fifth) {
+    using physics_detail::ToBt;
     Impl& w = *impl_;
     w.Flush();
     physics_detail::BodyProxy* pa = a ? physics_detail::Access::Proxy(a) : nullptr;
     physics_detail::BodyProxy* pb = b ? physics_detail::Access::Proxy(b) : nullptr;
     if (pa == nullptr || pb == nullptr || pa == pb || !pa->inWorld || !pb->inWorld) {
-        Debug::LogError("CreateBallJoint: both bodies must be enabled, distinct and in this world");
+        Debug::LogError("Creating a joint: both bodies must be enabled, distinct and in this world");
         return 0;
     }
     auto j = std::make_unique<physics_detail::JointRecord>();
     j->id = w.nextId++;
     j->a = pa;
     j->b = pb;
-    const btVector3 anchor = physics_detail::ToBt(worldAnchor);
-    j->anchorA = physics_detail::FromBt(pa->ObjectFrame().invXform(anchor));
-    j->anchorB = physics_detail::FromBt(pb->ObjectFrame().invXform(anchor));
-    j->constraint = std::make_unique<btPoint2PointConstraint>(*pa->body, *pb->body,
-                                                              physics_detail::ToBt(j->anchorA - pa->com),
-                                                              physics_detail::ToBt(j->anchorB - pb->com));
+    const btTransform fa = pa->ObjectFrame(), fb = pb->ObjectFrame();
+    const btVector3 anchor = ToBt(worldAnchor);
+    j->anchorA = physics_detail::FromBt(fa.invXform(anchor));
+    j->anchorB = physics_detail::FromBt(fb.invXform(anchor));
+    if (fifth != nullptr) {
+        // The joint's axes are the tractor's: X its right, Y its up, Z its forward.
+        j->fifthWheel = true;
+        j->collide = true;
+        j->axesB = physics_detail::FromBt(fb.getRotation().inverse() * fa.getRotation());
+        auto c = std::make_unique<btGeneric6DofSpring2Constraint>(
+            *pa->body, *pb->body, btTransform(ToBt(j->axesA), ToBt(j->anchorA - pa->com)),
+            btTransform(ToBt(j->axesB), ToBt(j->anchorB - pb->com)), RO_YXZ);
+        c->setLinearLowerLimit(btVector3(0, 0, 0));
+        c->setLinearUpperLimit(btVector3(0, 0, 0));
+        const float yaw = fifth->yawLimit * Mathf::Deg2Rad;
+        const float pitch = fifth->pitchLimit * Mathf::Deg2Rad;
+        const float roll = fifth->rollLimit * Mathf::Deg2Rad;
+        c->setAngularLowerLimit(btVector3(-pitch, -yaw, -roll));
+        c->setAngularUpperLimit(btVector3(pitch, yaw, roll));
+        c->enableSpring(5, true);  // roll, about Z
+        c->setStiffness(5, fifth->rollStiffness);
+        c->setDamping(5, fifth->rollDamping);
+        c->setEquilibriumPoint(5, 0);
+        j->constraint = std::move(c);
+    } else {
+        j->constraint = std::make_unique<btPoint2PointConstraint>(
+            *pa->body, *pb->body, ToBt(j->anchorA - pa->com), ToBt(j->anchorB - pb->com));
+    }
+    for (btVector3* f : {&j->feedback.m_appliedForceBodyA, &j->feedback.m_appliedTorqueBodyA,
+                         &j->feedback.m_appliedForceBodyB, &j->feedback.m_appliedTorqueBodyB})
+        f->setZero();
+    j->constraint->setJointFeedback(&j->feedback);
     pa->joints.push_back(j->id);
     pb->joints.push_back(j->id);
     const uint32_t id = j->id;
+    const bool collide = j->collide;
     w.AttachJoint(*j);
     w.joints.push_back(std::move(j));
     // Contacts the two already had would linger in Bullet's cache; drop them so linked bodies part.
-    w.broadphase.getOverlappingPairCache()->cleanProxyFromPairs(pa->body->getBroadphaseHandle(),
-                                                                &w.dispatcher);
+    if (!collide) {
+        w.broadphase.getOverlappingPairCache()->cleanProxyFromPairs(pa->body->getBroadphaseHandle(),
+                                                                    &w.dispatcher);
+    }
     return id;
 }
 

@@ -22,6 +22,18 @@
 namespace engine {
 
 class Rigidbody;
+
+// A fifth wheel's freedom: the trailer turns about the tractor's up axis within ±yawLimit, rocks
+// within ±pitchLimit, and its roll against the tractor is held by a spring up to ±rollLimit, so the
+// tractor carries part of the trailer's roll and the two lean together. Degrees, N·m/rad, N·m·s/rad.
+struct FifthWheelSettings {
+    float yawLimit = 90.0f;
+    float pitchLimit = 12.0f;
+    float rollLimit = 3.0f;
+    float rollStiffness = 600000.0f;
+    float rollDamping = 40000.0f;
+};
+
 namespace physics_detail {
 struct Access;
 struct Impl;
@@ -67,6 +79,11 @@ public:
     // The two bodies no longer collide or trigger each other. Returns 0 (logged) when either body is
     // not enabled. The joint goes away by itself when either body does.
     uint32_t CreateBallJoint(Rigidbody* a, Rigidbody* b, const Vector3& worldAnchor);
+    // A fifth wheel coupling `trailer` to `tractor` at a world point (see FifthWheelSettings). Unlike
+    // the ball joint the two bodies still collide, so a trailer swung round meets the cab. Returns 0
+    // (logged) when either body is not enabled; DestroyJoint and JointExists take it like any joint.
+    uint32_t CreateFifthWheel(Rigidbody* tractor, Rigidbody* trailer, const Vector3& worldAnchor,
+                              const FifthWheelSettings& settings = {});
     void DestroyJoint(uint32_t joint);
     bool JointExists(uint32_t joint) const;
 
@@ -82,6 +99,8 @@ public:
 
 private:
     friend struct physics_detail::Access;
+    uint32_t CreateJoint(Rigidbody* a, Rigidbody* b, const Vector3& worldAnchor,
+                         const FifthWheelSettings* fifth);
     std::unique_ptr<physics_detail::Impl> impl_;
 };
 

@@ -40,8 +40,9 @@ public:
         if (vc == nullptr) return;
         vc->steeringControl = SteeringControl::SteeringWheel;
         vc->steerInput = steer;
-        vc->throttlePedal = vc->speedKmh() < 30.0f ? 0.5f : 0.0f;
+        vc->throttlePedal = vc->speedKmh() < cruiseKmh ? 0.5f : 0.0f;
     }
+    float cruiseKmh = 30.0f;
 };
 
 // Counts calls, as a game zone would, so the benchmark pays for delivering them.
@@ -144,6 +145,23 @@ void BuildPhysicsStressScene(const StressSceneSize& size) {
         GameObject* v =
             SpawnVehicle(VehicleBlueprint::Pickup(), p, quat::Euler(0.0f, -a * Mathf::Rad2Deg, 0.0f));
         v->AddComponent<CircleDriver>()->steer = (i % 2 == 0) ? 0.4f : -0.4f;
+    }
+}
+
+void BuildVehicleFleetScene(FleetRig rig, int count) {
+    SpawnGround(2000.0f);
+    // A row 60 m apart, so the circles (about 20 m across) never meet.
+    for (int i = 0; i < count; ++i) {
+        const Vector3 p(60.0f * static_cast<float>(i - count / 2), 0.05f, 0.0f);
+        GameObject* v =
+            SpawnVehicle(rig == FleetRig::Pickup ? VehicleBlueprint::Pickup() : VehicleBlueprint::Truck(), p);
+        auto* driver = v->AddComponent<CircleDriver>();
+        driver->steer = 0.3f;
+        driver->cruiseKmh = 40.0f;
+        if (rig == FleetRig::TruckAndTrailer) {
+            GameObject* t = SpawnTrailer(TrailerBlueprint::Default(), p);
+            v->GetComponent<VehicleController>()->AttachTrailer(t->GetComponent<Trailer>(), true);
+        }
     }
 }
 

@@ -8,6 +8,9 @@
 //
 // BuildPhysicsStressScene: the benchmark's world: boxes and balls on a ground, trigger zones among
 // them, and vehicles driving in circles. Returns nothing; everything is in the active scene.
+//
+// BuildVehicleFleetScene: `count` rigs of one kind on a flat ground, each driving its own circle at
+// about 40 km/h; the benchmark divides a step's cost by `count` for the cost per vehicle.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -23,6 +26,9 @@ struct StressSceneSize {
     int vehicles = 20;
 };
 void BuildPhysicsStressScene(const StressSceneSize& size = {});
+
+enum class FleetRig { Pickup, Truck, TruckAndTrailer };
+void BuildVehicleFleetScene(FleetRig rig, int count);
 
 // The demo's gate: counts the bodies inside it and logs when each arrives and leaves. Counting per
 // body (not per collider) is how a game zone should do it; the counters come back to zero however

@@ -42,6 +42,10 @@ void Trailer::FixedUpdate() {
         w->brakeTorque = torque;
         w->steerAngle = 0.0f;
     }
+    if (Rigidbody* rb = body()) {
+        const Vector3 v = rb->velocity();
+        rb->AddForce(v * (-0.5f * 1.2f * std::max(dragArea, 0.0f) * glm::length(v)));  // 1.2 kg/m³ air
+    }
 }
 
 }  // namespace engine

@@ -27,6 +27,8 @@ public:
     float brakeTorque = 5000.0f;         // N·m per wheel at the tractor's full brake
     float parkingBrakeTorque = 8000.0f;  // N·m per wheel while uncoupled
     float rollingResistance = 60.0f;     // N·m per wheel while rolling free
+    // Air drag the trailer adds: drag coefficient times area, m² (0.5·1.2 kg/m³·dragArea·v², N).
+    float dragArea = 2.0f;
     // Shown (solid) while the trailer stands alone; may be empty.
     Ref<GameObject> landingGear;
     // Found among the children on Awake when left empty.

@@ -15,8 +15,11 @@
 namespace engine {
 
 namespace {
-// Below this speed (km/h) a held brake becomes reverse and the throttle leaves it.
+// Below this speed (km/h) a vehicle counts as standing: reverse may be chosen or left.
 constexpr float kStandstillKmh = 1.0f;
+// How far past the reverse speed cap (km/h) the brakes come fully on, so the cap holds downhill.
+constexpr float kReverseGovernorKmh = 3.0f;
+constexpr float kAirDensity = 1.2f;  // kg/m³
 }  // namespace
 
 void VehicleController::Awake() {
@@ -51,9 +54,11 @@ float VehicleController::speedKmh() const {
     return glm::dot(rb->velocity(), transform()->forward()) * 3.6f;
 }
 
-void VehicleController::ReadInputs(float& steer, float& forward, float& back, bool& hand) const {
+void VehicleController::ReadInputs(float& steer, float& forward, float& back, bool& hand,
+                                   bool& reverseKey) const {
     steer = forward = back = 0.0f;
     hand = false;
+    reverseKey = false;
     if (!canControl) return;
     auto held = [](KeyCode a, KeyCode b) { return Input::GetKey(a) || Input::GetKey(b); };
     steer = (held(KeyCode::D, KeyCode::RightArrow) ? 1.0f : 0.0f) -
@@ -67,6 +72,7 @@ void VehicleController::ReadInputs(float& steer, float& forward, float& back, bo
     forward = std::max(held(KeyCode::W, KeyCode::UpArrow) ? 1.0f : 0.0f, Mathf::Clamp01(throttlePedal));
     back = std::max(held(KeyCode::S, KeyCode::DownArrow) ? 1.0f : 0.0f, Mathf::Clamp01(brakePedal));
     hand = Input::GetKey(KeyCode::Space) || handbrakeButton;
+    reverseKey = Input::GetKey(KeyCode::R) || reverseButton;
 }
 
 float VehicleController::EngineTorqueAt(float rpm) const {
@@ -89,20 +95,34 @@ void VehicleController::FixedUpdate() {
     const float speed = speedKmh();
 
     float steerIn, forward, back;
-    bool hand;
-    ReadInputs(steerIn, forward, back, hand);
+    bool hand, reverseKey;
+    ReadInputs(steerIn, forward, back, hand, reverseKey);
 
-    // Direction: a brake held at a standstill engages reverse; throttle at a standstill leaves it.
+    // Direction. A brake held through the stop keeps the vehicle standing (on a slope too); released
+    // at a standstill and pressed again it chooses reverse, as does the reverse key. Throttle at a
+    // standstill leaves reverse.
+    const bool standing = std::fabs(speed) < kStandstillKmh;
+    const bool reversePressed = reverseKey && !reverseKeyWasDown_;
+    reverseKeyWasDown_ = reverseKey;
     if (reverse_) {
         if (forward > 0.1f && speed > -kStandstillKmh) reverse_ = false;
-    } else if (back > 0.1f && forward < 0.1f && speed < kStandstillKmh) {
+    } else if (standing && forward < 0.1f && (reversePressed || (reverseArmed_ && back > 0.1f))) {
         reverse_ = true;
         gear_ = 0;
+    }
+    if (!standing || reverse_) {
+        reverseArmed_ = false;
+    } else if (back < 0.1f) {
+        reverseArmed_ = true;
     }
     throttle_ = reverse_ ? back : forward;
     brake_ = reverse_ ? forward : back;
     if (!engineRunning) throttle_ = 0.0f;
     handbrake_ = hand;
+    // The reverse speed cap holds downhill too: past it the brakes come on.
+    if (reverse_ && -speed > t.maxReverseSpeed) {
+        brake_ = std::max(brake_, Mathf::Clamp01((-speed - t.maxReverseSpeed) / kReverseGovernorKmh));
+    }
 
     // Gearbox: pick the gear from the road speed, then the engine speed follows from it.
     float driveRadius = 0.0f;
@@ -137,9 +157,15 @@ void VehicleController::FixedUpdate() {
     const float coupledRpm = wheelRpm * ratio() * t.finalDrive;
     engineRpm_ = engineRunning ? std::clamp(std::max(coupledRpm, t.idleRpm), 0.0f, t.maxRpm) : 0.0f;
     float engineTorque = throttle_ * EngineTorqueAt(std::max(coupledRpm, t.idleRpm));
-    if (shiftTimer_ > 0.0f && !reverse_) engineTorque = 0.0f;
     const float limit = reverse_ ? t.maxReverseSpeed : t.maxSpeed;
     if (std::fabs(speed) >= limit) engineTorque = 0.0f;
+    // Coasting in gear the engine drags; the clutch is out while braking or at walking pace.
+    const bool coasting = throttle_ < 0.01f && brake_ < 0.01f;
+    const bool rollingInGear = reverse_ ? speed < 0.0f : speed > 0.0f;
+    if (coasting && !hand && engineRunning && rollingInGear && coupledRpm > t.idleRpm) {
+        engineTorque = -t.engineBrakeTorque * std::min(coupledRpm, t.maxRpm) / std::max(t.maxRpm, 1.0f);
+    }
+    if (shiftTimer_ > 0.0f && !reverse_) engineTorque = 0.0f;
     const float wheelTorque =
         engineTorque * ratio() * t.finalDrive * t.efficiency * (reverse_ ? -1.0f : 1.0f);
     const float perDriven = driven > 0 ? wheelTorque / static_cast<float>(driven) : 0.0f;
@@ -147,7 +173,6 @@ void VehicleController::FixedUpdate() {
     // Brakes: the pedal on every wheel, the handbrake on its wheels. A vehicle nobody controls brakes
     // to a stop and holds there on every brake it has.
     const bool parked = !canControl;
-    const bool coasting = throttle_ < 0.01f && brake_ < 0.01f;
 
     // Steering eases toward the wanted angle, which narrows with speed.
     const float reach =
@@ -165,6 +190,10 @@ void VehicleController::FixedUpdate() {
         wc->motorTorque = w.drive && brake_ < 0.01f ? perDriven : 0.0f;
         if (w.steer) wc->steerAngle = steerAngle_;
     }
+
+    // Air drag, at the centre of mass.
+    const Vector3 v = rb->velocity();
+    rb->AddForce(v * (-0.5f * kAirDensity * std::max(t.dragArea, 0.0f) * glm::length(v)));
 }
 
 void VehicleController::LateUpdate() {
@@ -225,7 +254,7 @@ bool VehicleController::AttachTrailer(Trailer* trailer, bool snapToHitch) {
     if (VehicleController* other = trailer->towedBy()) other->DetachTrailer();
     PhysicsWorld* world = Physics::world();
     if (world == nullptr) return false;
-    joint_ = world->CreateBallJoint(mine, theirs, hitch);
+    joint_ = world->CreateFifthWheel(mine, theirs, hitch, fifthWheel);
     if (joint_ == 0) return false;
     trailer_ = trailer;
     trailer->SetTowedBy(this);

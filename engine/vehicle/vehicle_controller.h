@@ -4,10 +4,12 @@
 // steer angles on the vehicle's WheelColliders every fixed step, through a simple automatic gearbox.
 // It also couples and uncouples a Trailer at its hitch and switches its lights.
 //
-// Keyboard: W/Up throttle, S/Down brake (and reverse once stopped), A/Left and D/Right steer, Space
-// handbrake. The on-screen controls add to it: a steering wheel (steerInput) or left/right buttons,
-// chosen by steeringControl, and the pedals. Nothing is read while canControl is false: a vehicle that
-// nobody controls brakes to a stop and holds there.
+// Keyboard: W/Up throttle, S/Down brake, A/Left and D/Right steer, Space handbrake, R reverse. Reverse
+// is chosen only at a standstill: by pressing the brake again after releasing it there (a brake held
+// through the stop keeps the vehicle standing), or by R. In reverse S/Down drives backwards and W/Up
+// brakes; the throttle at a standstill leaves reverse. The on-screen controls add to it: a steering wheel
+// (steerInput) or left/right buttons, chosen by steeringControl, and the pedals. Nothing is read while
+// canControl is false: a vehicle that nobody controls brakes to a stop and holds there.
 //
 // Lives on the vehicle's root, next to its Rigidbody; the wheels are WheelColliders below it.
 #include <vector>
@@ -16,6 +18,7 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/physics/physics_world.h"
 
 namespace engine {
 
@@ -40,12 +43,17 @@ struct VehicleTuning {
     float efficiency = 0.85f;  // share of engine torque that reaches the wheels
     float shiftUpRpm = 5200.0f;
     float shiftDownRpm = 2200.0f;
-    float shiftSeconds = 0.25f;         // no drive while a gear changes
-    float maxSpeed = 160.0f;            // km/h forward
-    float maxReverseSpeed = 25.0f;      // km/h
-    float brakeTorque = 1500.0f;        // per wheel at full brake
-    float handbrakeTorque = 6000.0f;    // per handbrake wheel
-    float rollingResistance = 40.0f;    // per wheel while coasting
+    float shiftSeconds = 0.25f;       // no drive while a gear changes
+    float maxSpeed = 160.0f;          // km/h forward
+    float maxReverseSpeed = 25.0f;    // km/h
+    float brakeTorque = 1500.0f;      // per wheel at full brake
+    float handbrakeTorque = 6000.0f;  // per handbrake wheel
+    float rollingResistance = 40.0f;  // per wheel while coasting
+    // Engine braking while coasting in gear (no throttle, no brake): the engine's drag torque at
+    // maxRpm, N·m at the crankshaft, falling in proportion to the engine speed.
+    float engineBrakeTorque = 40.0f;
+    // Air drag: drag coefficient times frontal area, m². The drag force is 0.5·1.2 kg/m³·dragArea·v².
+    float dragArea = 0.8f;
     float maxSteerAngle = 35.0f;        // at a standstill
     float highSpeedSteerAngle = 10.0f;  // at maxSpeed
     float steerSpeed = 120.0f;          // degrees per second the wheels turn
@@ -74,8 +82,9 @@ public:
     bool steerLeftButton = false;
     bool steerRightButton = false;
     float throttlePedal = 0.0f;  // 0..1
-    float brakePedal = 0.0f;     // 0..1 (and reverse once stopped)
+    float brakePedal = 0.0f;     // 0..1 (in reverse: drives backwards)
     bool handbrakeButton = false;
+    bool reverseButton = false;  // like the R key: chooses reverse at a standstill
 
     VehicleTuning tuning;
     // Found among the children on Awake when left empty: front wheels steer, the handbrake holds the
@@ -83,6 +92,8 @@ public:
     std::vector<Wheel> wheels;
     // Where a trailer's kingpin couples, in this object's frame (metres).
     Vector3 hitchPoint{0.0f, 1.2f, -2.0f};
+    // The fifth wheel a trailer couples with: how far it may turn and how much of its roll it passes on.
+    FifthWheelSettings fifthWheel;
     // How far apart hitch and kingpin may be for AttachTrailer without snapping, metres.
     float attachRange = 1.5f;
     // Objects shown while the lights are on.
@@ -107,7 +118,7 @@ public:
     Rigidbody* body() const;
 
     Trailer* attachedTrailer() const;
-    // Couples a trailer with a ball joint at the hitch. With snapToHitch the trailer is first placed
+    // Couples a trailer with a fifth wheel at the hitch. With snapToHitch the trailer is first placed
     // behind the vehicle, in line with it; otherwise its kingpin must lie within attachRange of the
     // hitch. False (logged) when it cannot couple. Called while a scene or prefab is still being built
     // (the bodies are not simulated yet) it couples when the vehicle starts, and returns true.
@@ -125,11 +136,14 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ReadInputs(float& steer, float& forward, float& back, bool& hand) const;
+    void ReadInputs(float& steer, float& forward, float& back, bool& hand, bool& reverseKey) const;
     void CheckTrailer();
     float EngineTorqueAt(float rpm) const;
 
     bool reverse_ = false;
+    // At a standstill with the brake released: the next press of the brake chooses reverse.
+    bool reverseArmed_ = false;
+    bool reverseKeyWasDown_ = false;
     int gear_ = 0;
     float shiftTimer_ = 0.0f;
     float engineRpm_ = 0.0f;

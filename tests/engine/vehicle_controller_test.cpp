@@ -101,19 +101,42 @@ INSTANTIATE_TEST_SUITE_P(Rigs, Handles,
                                            Handling{Rig::TruckAndTrailer, 25.0f, 50.0f, 32.0f, 16.0f}),
                          [](const auto& paramInfo) { return std::string(Name(paramInfo.param.rig)); });
 
-TEST_F(VehicleTest, HoldingTheBrakeAtAStandstillReversesAndThrottleGoesForwardAgain) {
+// A brake held through the stop keeps the vehicle standing; released and pressed again at a standstill
+// (or the reverse key) it reverses, up to the reverse cap; the throttle goes forward again.
+TEST_F(VehicleTest, ReverseNeedsTheBrakePressedAgainAtAStandstillOrTheReverseKey) {
     SpawnGround(3000);
     Spawned s = Spawn(Rig::Pickup);
-    s.controller->brakePedal = 1.0f;
+    VehicleController* vc = s.controller;
+    vc->throttlePedal = 1.0f;
+    DriveTo(vc, 20.0f);
+    vc->throttlePedal = 0.0f;
+    vc->brakePedal = 1.0f;
     Step(200);
-    EXPECT_EQ(s.controller->gear(), -1);
-    EXPECT_LT(s.controller->speedKmh(), -10.0f);
-    EXPECT_GT(s.controller->speedKmh(), -s.controller->tuning.maxReverseSpeed - 1.0f);
-    s.controller->brakePedal = 0.0f;
-    s.controller->throttlePedal = 1.0f;  // brakes the reverse first, then drives forward
+    EXPECT_EQ(vc->gear(), 1) << "held through the stop: no reverse";
+    EXPECT_NEAR(vc->speedKmh(), 0.0f, 0.1f);
+    vc->brakePedal = 0.0f;
+    Step(2);
+    vc->brakePedal = 1.0f;
     Step(200);
-    EXPECT_GT(s.controller->gear(), 0);
-    EXPECT_GT(s.controller->speedKmh(), 5.0f);
+    EXPECT_EQ(vc->gear(), -1);
+    EXPECT_LT(vc->speedKmh(), -10.0f);
+    EXPECT_GT(vc->speedKmh(), -vc->tuning.maxReverseSpeed - 1.0f);
+    vc->brakePedal = 0.0f;
+    vc->throttlePedal = 1.0f;  // brakes the reverse first, then drives forward
+    Step(200);
+    EXPECT_GT(vc->gear(), 0);
+    EXPECT_GT(vc->speedKmh(), 5.0f);
+
+    vc->throttlePedal = 0.0f;
+    vc->brakePedal = 1.0f;
+    Step(200);
+    ASSERT_EQ(vc->gear(), 1);
+    Key(KeyCode::R, true);  // the reverse key, with the brake still held from the stop
+    Step(2);
+    Key(KeyCode::R, false);
+    Step(100);
+    EXPECT_EQ(vc->gear(), -1);
+    EXPECT_LT(vc->speedKmh(), -5.0f);
 }
 
 TEST_F(VehicleTest, OnScreenControlsFollowTheChosenScheme) {
