@@ -16,20 +16,6 @@ namespace engine {
 
 namespace {
 
-// The demo's driver: throttle until the stop line, then the brake.
-class DemoDriver : public Behaviour {
-public:
-    static constexpr int executionOrder = -60;  // before the controller reads its pedals
-    float stopAtZ = 100.0f;
-    void FixedUpdate() override {
-        auto* vc = GetComponent<VehicleController>();
-        if (vc == nullptr) return;
-        const bool go = transform()->position().z < stopAtZ;
-        vc->throttlePedal = go ? 0.6f : 0.0f;
-        vc->brakePedal = go ? 0.0f : 1.0f;
-    }
-};
-
 // The stress scene's vehicles: a steady throttle and a fixed steer, so each drives a circle.
 class CircleDriver : public Behaviour {
 public:
@@ -59,6 +45,14 @@ GameObject* BodyOf(Collider* c) {
 }
 
 }  // namespace
+
+void DemoDriver::FixedUpdate() {
+    auto* vc = GetComponent<VehicleController>();
+    if (vc == nullptr) return;
+    const bool go = transform()->position().z < stopAtZ;
+    vc->throttlePedal = go ? 0.6f : 0.0f;
+    vc->brakePedal = go ? 0.0f : 1.0f;
+}
 
 int DemoGateLogger::bodiesInside() const {
     return static_cast<int>(inside_.size());

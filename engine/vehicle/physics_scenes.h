@@ -30,6 +30,14 @@ void BuildPhysicsStressScene(const StressSceneSize& size = {});
 enum class FleetRig { Pickup, Truck, TruckAndTrailer };
 void BuildVehicleFleetScene(FleetRig rig, int count);
 
+// The demo's driver: throttle until the stop line (metres along +Z), then the brake.
+class DemoDriver : public Behaviour {
+public:
+    static constexpr int executionOrder = -60;  // before the controller reads its pedals
+    float stopAtZ = 100.0f;
+    void FixedUpdate() override;
+};
+
 // The demo's gate: counts the bodies inside it and logs when each arrives and leaves. Counting per
 // body (not per collider) is how a game zone should do it; the counters come back to zero however
 // the bodies leave (see docs/architecture.md, "Physics").

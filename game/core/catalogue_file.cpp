@@ -11,7 +11,6 @@ namespace game {
 
 using nlohmann::json;
 
-namespace {
 const char* TypeName(const json& v) {
     switch (v.type()) {
         case json::value_t::null:
@@ -33,7 +32,6 @@ const char* TypeName(const json& v) {
             return "something else";
     }
 }
-}  // namespace
 
 void CatalogueEntry::Fail(const std::string& field, const std::string& what) const {
     std::string msg = file_ + ": " + where_;

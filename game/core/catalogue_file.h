@@ -19,6 +19,9 @@ namespace game {
 inline constexpr int kLanguageCount = 4;  // 0 Turkish, 1 English, 2 Arabic, 3 Hindi
 using LocalizedText = std::array<std::string, kLanguageCount>;
 
+// "an integer", "a string"...: what a JSON value is, for messages.
+const char* TypeName(const nlohmann::json& v);
+
 class CatalogueError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

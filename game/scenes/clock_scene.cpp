@@ -1,15 +1,13 @@
 #include "game/scenes/clock_scene.h"
 
 #include "engine/render/light.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/render_settings.h"
 #include "engine/ui/graphic.h"
 #include "game/core/event_manager.h"
 #include "game/core/sleeping_manager.h"
 #include "game/core/street_lights_manager.h"
 #include "game/core/text_ids.h"
 #include "game/core/time_controller.h"
+#include "game/scenes/level_loader.h"
 #include "game/scenes/scene_kit.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/ui_builder.h"
@@ -18,43 +16,11 @@ namespace game {
 using namespace engine;
 using ui::Place;
 
-void BuildClockStreetScene() {
-    kit::MainCamera({1, 7, -24}, {0, 2, 10});
-    kit::Ground();
-    kit::Primitive(PrimitiveType::Cube, "Road", {0, 0.02f, 10}, {8, 0.04f, 80},
-                   Color(0.25f, 0.25f, 0.27f, 1.0f));
-    for (int i = 0; i < 4; ++i) {
-        kit::Primitive(PrimitiveType::Cube, "House" + std::to_string(i), {-12.0f, 3.0f, -5.0f + 12.0f * i},
-                       {8, 6, 8}, Color(0.75f - 0.08f * i, 0.62f, 0.5f, 1.0f));
-    }
-    RenderSettings::skybox = RenderSettings::DefaultSkybox();
-
-    Light* sun = kit::Sun({50, 0, 0}, 1.0f);
-    Light* moon = kit::Sun({120, 30, 0}, 0.0f);
-    moon->gameObject()->name = "Moon";
-    moon->color = Color(0.55f, 0.62f, 0.85f, 1.0f);
-
+void BuildClockStreetScene(const BuiltLevel& level) {
     auto* lamps = GameObject::Create("StreetLightsManager")->AddComponent<StreetLightsManager>();
-    for (int i = 0; i < 6; ++i) {
-        float z = -10.0f + 8.0f * i;
-        GameObject* post =
-            kit::Primitive(PrimitiveType::Cylinder, "LampPost" + std::to_string(i), {5.0f, 2.5f, z},
-                           {0.2f, 2.5f, 0.2f}, Color(0.3f, 0.3f, 0.32f, 1.0f));
-        auto* lamp = post->AddComponent<StreetLight>();
-        GameObject* bulb = GameObject::Create("Bulb", nullptr);
-        bulb->transform()->SetPosition({4.5f, 5.2f, z});
-        auto* light = bulb->AddComponent<Light>();
-        light->type = LightType::Point;
-        light->range = 12.0f;
-        light->intensity = 2.0f;
-        light->color = Color(1.0f, 0.85f, 0.55f, 1.0f);
-        GameObject* glow = kit::Primitive(PrimitiveType::Sphere, "Glow", vec3::zero, Vector3(0.5f),
-                                          Color(1.0f, 0.9f, 0.6f, 1.0f), bulb->transform());
-        glow->GetComponent<MeshRenderer>()->material()->shader = "Unlit";  // a lamp shines; nothing lights it
-        bulb->SetActive(false);
-        lamp->streetLight = light;
-        lamps->lights.push_back(lamp);
-    }
+    for (StreetLight* lamp : level.All<StreetLight>()) lamps->lights.emplace_back(lamp);
+    Light* sun = level.Require<Light>("Sun");
+    Light* moon = level.Require<Light>("Moon");
 
     GameObject* canvas = ui::Canvas("Canvas");
     Transform* c = canvas->transform();

@@ -2,10 +2,11 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/wheel_collider.h"
-#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/vehicle/chase_camera.h"
 #include "engine/vehicle/physics_scenes.h"
+#include "game/scenes/level_loader.h"
 #include "game/scenes/scene_kit.h"
 
 namespace game {
@@ -39,9 +40,10 @@ Color ColourFor(const GameObject* go) {
 
 }  // namespace
 
-void BuildDrivingDemoScene() {
-    BuildPhysicsDemoScene();
-    kit::Sun({50, -30, 0});
+void BuildDrivingDemoScene(const BuiltLevel& level) {
+    if (auto* truck = level.Require("Truck")) truck->AddComponent<DemoDriver>()->stopAtZ = 100.0f;
+    if (auto* gate = level.Require("gate")) gate->AddComponent<DemoGateLogger>();
+    if (auto* cam = level.Require("Main Camera")) cam->AddComponent<ChaseCamera>();
     for (Collider* c : FindObjectsOfType<Collider>(true)) {
         ColliderGeometry g = c->geometry();
         PrimitiveType type = PrimitiveType::Cube;
@@ -62,10 +64,6 @@ void BuildDrivingDemoScene() {
         GameObject* look = kit::Primitive(PrimitiveType::Cylinder, "wheel (look)", vec3::zero,
                                           Vector3(d, 0.2f, d), Color(0.1f, 0.1f, 0.1f, 1.0f));
         look->AddComponent<WheelVisual>()->wheel = w;
-    }
-    if (GameObject* cam = GameObject::Find("Main Camera")) {
-        cam->SetTag("MainCamera");
-        cam->AddComponent<Camera>();
     }
 }
 

@@ -2,11 +2,14 @@
 // GameData: every catalogue of the game, read from data/ once at start. main() loads it before the
 // first scene and stops with the loader's message when a file is broken; scene builders copy what
 // their managers need from it.
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/company/cargo_catalogue.h"
 #include "game/core/strings_pack.h"
+#include "game/scenes/level_file.h"
 
 namespace game {
 
@@ -15,6 +18,8 @@ struct GameData {
     CargoCatalogue cargo;
     std::vector<MapType> maps;
     std::vector<CompanyLoadTypes> companies;
+    // Every level in data/levels, checked against the prefab registry, by file name ("city.json").
+    std::map<std::string, LevelFile> levels;
 
     // Reads every file; throws CatalogueError with the first problem, including a text row the
     // scenes show that the table lacks.

@@ -5,6 +5,7 @@
 #include "engine/media/ui_demo.h"
 #include "game/scenes/clock_scene.h"
 #include "game/scenes/driving_demo_scene.h"
+#include "game/scenes/level_loader.h"
 #include "game/scenes/startup_scenes.h"
 
 namespace game {
@@ -13,17 +14,27 @@ void InstallEngineModules(engine::Engine& engine) {
     engine::InstallMediaModules(engine);
 }
 
+namespace {
+// A builder that needs nothing from its level as the level's hook.
+LevelHook Code(void (*build)()) {
+    return [build](const BuiltLevel&) { build(); };
+}
+}  // namespace
+
 void RegisterScenes(engine::Engine& engine) {
-    engine.RegisterScene(kStartScene, "Start", BuildStartScene);
+    // Scenes with a world are a level file (data/levels) and a code hook; the rest are code.
+    RegisterLevelScene(engine, kStartScene, "Start", "main_menu.json", Code(BuildStartScene));
     // The city zone's index holds the greybox clock street until the walking zones exist.
-    engine.RegisterScene(kCityZoneScene, "City (greybox street)", BuildClockStreetScene);
-    engine.RegisterScene(kCompanySetupScene, "Company set-up (placeholder)", BuildCompanySetupPlaceholder);
+    RegisterLevelScene(engine, kCityZoneScene, "City (greybox street)", "city.json", BuildClockStreetScene);
+    RegisterLevelScene(engine, kCompanySetupScene, "Company set-up (placeholder)", "main_menu.json",
+                       Code(BuildCompanySetupPlaceholder));
     engine.RegisterScene(kLoadingScene, "Loading", BuildLoadingScene);
-    engine.RegisterScene(kMainMenuScene, "Main menu", BuildMainMenuScene);
+    RegisterLevelScene(engine, kMainMenuScene, "Main menu", "main_menu.json", Code(BuildMainMenuScene));
     engine.RegisterScene(kHighwayLoadingScene, "Loading (highway)", BuildHighwayLoadingScene);
     engine.RegisterScene(kMapLoadingScene, "Loading (destination)", BuildMapLoadingScene);
     // Engine demos, reached with --scene.
-    engine.RegisterScene(kPhysicsDemoScene, "Demo: truck and trailer", BuildDrivingDemoScene);
+    RegisterLevelScene(engine, kPhysicsDemoScene, "Demo: truck and trailer", "driving_demo.json",
+                       BuildDrivingDemoScene);
     engine.RegisterScene(kUiDemoScene, "Demo: UI", engine::BuildUiDemoScene);
 }
 

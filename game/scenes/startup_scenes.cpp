@@ -62,14 +62,8 @@ void BuildRunObjects() {
 
 namespace {
 
+// The title over the menu backdrop; the backdrop's world itself is data/levels/main_menu.json.
 GameObject* Backdrop(const std::string& title) {
-    kit::MainCamera({0, 3, -8}, {0, 1, 0}, Color(0.2f, 0.32f, 0.5f, 1.0f));
-    kit::Sun({50, -30, 0});
-    kit::Ground();
-    kit::Primitive(PrimitiveType::Cube, "Truck", {7, 1.2f, 12}, {2.4f, 2.4f, 6},
-                   Color(0.85f, 0.35f, 0.15f, 1.0f));
-    kit::Primitive(PrimitiveType::Cube, "Trailer", {7, 1.6f, 4.5f}, {2.5f, 3.0f, 8},
-                   Color(0.8f, 0.8f, 0.82f, 1.0f));
     GameObject* canvas = ui::Canvas("Canvas");
     ui::Label(canvas->transform(), "Title", {{0.5f, 1.0f}, {0, -90}, {900, 110}}, -1, 72, title);
     return canvas;
