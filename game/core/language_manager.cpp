@@ -15,7 +15,12 @@ void LanguageManager::Awake() {
 }
 
 int LanguageManager::CurrentLanguage() {
-    return SaveStore::GetInt(keys::kLanguage);
+    int stored = SaveStore::GetInt(keys::kLanguage);
+    if (stored >= 0 && stored < kLanguageCount) return stored;
+    // A damaged value must not blank every label: show the first language, as an absent key reads.
+    Debug::LogOnce("StoredLanguage:" + std::to_string(stored), LogLevel::Error,
+                   "language: stored language " + std::to_string(stored) + " is not one of 0..3; showing 0");
+    return 0;
 }
 
 std::optional<std::string> LanguageManager::Lookup(int id, int language) const {

@@ -34,7 +34,7 @@ public:
 
     void Awake() override;
 
-    // The stored "Language", whatever it holds.
+    // The stored "Language"; 0 (logged once) when it holds no language index, as when it is absent.
     static int CurrentLanguage();
     // The text of row `id` in `language`, or nothing (logged once) when either is out of range.
     std::optional<std::string> Lookup(int id, int language) const;

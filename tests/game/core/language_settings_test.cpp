@@ -1,4 +1,5 @@
 // Labels in the chosen language and font, the language dropdown, and the settings screen.
+#include "engine/core/debug.h"
 #include "engine/render/graphics_optimizer.h"
 #include "engine/render/render_settings.h"
 #include "engine/save/save_database.h"
@@ -82,17 +83,27 @@ TEST_F(LabelScene, SwitchingLanguageRetextsEnabledLabelsAtOnceAndHiddenOnesWhenS
     EXPECT_EQ(shown->font, FontRole::Hindi);
 }
 
-TEST_F(LabelScene, OutOfRangeIdsAndLanguagesLeaveTheLabelAsItIs) {
+TEST_F(LabelScene, AnOutOfRangeIdLeavesTheLabelAsItIs) {
     Build(1);
     auto* script = shown->GetComponent<TextLanguageScript>();
     script->id = 99;
     script->ChangeText();
     EXPECT_EQ(shown->text(), "Yes");
-    script->id = 1;
-    SaveStore::SetInt("Language", 7);
-    script->ChangeText();
-    EXPECT_EQ(shown->text(), "Yes");
-    EXPECT_FALSE(LanguageManager::instance->Lookup(-1, 0));
+    EXPECT_FALSE(LanguageManager::instance->Lookup(1, -1));
+}
+
+TEST_F(LabelScene, AStoredLanguageOutsideTheFourShowsLanguageZeroAndLogsOnce) {
+    for (int stored : {7, -1, 4}) {
+        LogCapture log;
+        Build(stored);  // every label fills as the scene starts
+        EXPECT_EQ(shown->text(), "Evet") << stored;
+        EXPECT_EQ(title->text(), "Başlık") << stored;
+        EXPECT_EQ(title->font, FontRole::Hindi) << stored << ": the font the label was made with";
+        EXPECT_EQ(dropdown->value(), 0) << stored;
+        shown->GetComponent<TextLanguageScript>()->ChangeText();
+        EXPECT_EQ(log.Count("is not one of 0..3"), 1) << stored;
+        EXPECT_EQ(SaveStore::GetInt("Language"), stored) << "the stored value is the player's to change";
+    }
 }
 
 TEST_F(HeadlessEngine, TheFirstTextTableLivesForTheRun) {

@@ -153,10 +153,12 @@ TEST_F(HeadlessEngine, ThePopupShowsTheTextOfTheCurrentLanguageAndSoundsCheckThe
     EXPECT_EQ(popup->mainText->text(), "second");
     popup->ClosePopup();
     EXPECT_FALSE(popup->popupObject->activeSelf());
-    SaveStore::SetInt("Language", 9);
+    popup->ClosePopup();
+    SaveStore::SetInt("Language", 9);  // not a language: the first one's text, never an empty popup
     LogCapture log;
     child->OpenPopup();
-    EXPECT_FALSE(popup->popupObject->activeSelf());
+    EXPECT_TRUE(popup->popupObject->activeSelf());
+    EXPECT_EQ(popup->mainText->text(), "merhaba");
 
     InstallMediaModules(engine);
     GameObject* go = GameObject::Create("sounds");
