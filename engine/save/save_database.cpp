@@ -426,6 +426,9 @@ void SaveStore::SetString(std::string_view k, std::string_view v) {
 bool SaveStore::HasKey(std::string_view k) {
     return Db() ? Db()->HasKey(k) : false;
 }
+std::optional<SaveKind> SaveStore::KindOf(std::string_view k) {
+    return Db() ? Db()->KindOf(k) : std::nullopt;
+}
 void SaveStore::DeleteKey(std::string_view k) {
     if (auto* db = Db()) db->DeleteKey(k);
 }

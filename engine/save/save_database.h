@@ -100,6 +100,9 @@ struct SaveStore {
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
+    // The kind the key holds, or nothing when it is absent: for a reader that must keep a value it
+    // cannot use as it is (a row of another kind) rather than overwrite it.
+    static std::optional<SaveKind> KindOf(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();  // flush now; the game itself never needs it

@@ -1,5 +1,6 @@
 #include "game/core/time_controller.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -9,6 +10,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/save/save_database.h"
 #include "engine/ui/graphic.h"
+#include "game/core/game_days.h"
 #include "game/core/save_keys.h"
 #include "game/core/scene_singleton.h"
 #include "game/core/street_lights_manager.h"
@@ -25,6 +27,12 @@ std::string FloatText(float v) {
     return std::string(buf, r.ptr);
 }
 
+// Whether `key` holds a value of its own kind: the restore trusts only keys it can read as what they
+// are meant to be, so a key of another kind counts as absent.
+bool Stored(const SaveKey& key) {
+    return SaveStore::KindOf(key) == key.kind;
+}
+
 const Color& Pick(const std::vector<Color>& colors, size_t i, const Color& fallback) {
     return i < colors.size() ? colors[i] : fallback;
 }
@@ -36,22 +44,22 @@ void TimeController::Awake() {
 }
 
 std::optional<DateTime> TimeController::RestoreSaved() {
-    if (!SaveStore::HasKey(keys::kSavedHour) || !SaveStore::HasKey(keys::kSavedMinute) ||
-        !SaveStore::HasKey(keys::kSavedSecond))
+    if (!Stored(keys::kSavedHour) || !Stored(keys::kSavedMinute) || !Stored(keys::kSavedSecond))
         return std::nullopt;
     float savedHour = SaveStore::GetFloat(keys::kSavedHour);
     int minute = SaveStore::GetInt(keys::kSavedMinute);
     int second = SaveStore::GetInt(keys::kSavedSecond);
-    if (!std::isfinite(savedHour) || minute < 0 || minute > 59 || second < 0 || second > 59)
-        return std::nullopt;
-    // "SavedHour" holds hours with the minutes and seconds as a fraction, and as a float it can round
-    // up to the next hour (13:59:59.999 is stored as 14.0). The minute and second are exact, so the
-    // whole hour is what remains once they are taken off, rounded.
-    double wholeHour = static_cast<double>(savedHour) - minute / 60.0 - second / 3600.0;
-    int hour = static_cast<int>(std::lround(wholeHour));
-    hour = hour < 0 ? 0 : (hour > 23 ? 23 : hour);
+    if (std::isnan(savedHour) || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
+    // The hour is "SavedHour" (hours with the minutes and seconds as a fraction) cut to a whole hour.
+    // As a float it can round up to the next hour (13:59:59.999 is stored as 14.0): a whole hour read
+    // with 59:59 is the end of the hour before. All of it in double, clamped to a time of day before it
+    // becomes an int, so a damaged 3e9 or 1e30 is 23:xx and never an overflow.
+    const double saved = savedHour;
+    double hour = std::trunc(saved);
+    if (minute == 59 && second == 59 && hour == saved && hour >= 1.0) hour -= 1.0;
+    hour = std::clamp(hour, 0.0, 23.0);
     auto t = DateTime::TryCreate(SaveStore::GetInt(keys::kSavedYear), SaveStore::GetInt(keys::kSavedMonth),
-                                 SaveStore::GetInt(keys::kSavedDay), hour, minute, second);
+                                 SaveStore::GetInt(keys::kSavedDay), static_cast<int>(hour), minute, second);
     if (t) {
         Debug::Log("Kaydedilmiş zaman yüklendi: Saat: " + FloatText(savedHour) +
                    ", Dakika: " + std::to_string(minute) + ", Saniye: " + std::to_string(second));
@@ -65,7 +73,7 @@ void TimeController::Start() {
         currentTime = *saved;
     } else {
         if (SaveStore::HasKey(keys::kSavedHour))
-            Debug::LogWarning("clock: the saved time names no valid date; starting from today");
+            Debug::LogWarning("clock: the saved time cannot be restored; starting from today");
         currentTime = DateTime::Today().AddHours(startHour);
     }
     if (!SaveStore::HasKey(keys::kGetDayValue)) SaveStore::SetInt(keys::kGetDayValue, 1);
@@ -162,7 +170,7 @@ void TimeController::SetLights() {
 }
 
 void TimeController::NewDay() {
-    SaveStore::SetInt(keys::kGetDayValue, SaveStore::GetInt(keys::kGetDayValue) + 1);
+    SaveStore::SetInt(keys::kGetDayValue, AddDays(SaveStore::GetInt(keys::kGetDayValue), 1));
     dayCounted.Invoke();
 }
 

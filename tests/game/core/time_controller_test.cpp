@@ -1,5 +1,8 @@
 // The game clock: restoring, first-run keys, the day count, the sun, the lamps and the presets.
 #include "game/core/time_controller.h"
+
+#include <limits>
+
 #include "engine/core/debug.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
@@ -58,17 +61,27 @@ public:
 
 }  // namespace
 
-TEST_F(ClockScene, RestoreRoundsTheSavedHourAndRefusesBadDates) {
+TEST_F(ClockScene, RestoreCutsTheSavedHourAndRefusesBadDates) {
     struct Case {
         float hour;
         int minute, second, year, month, day;
         const char* expected;  // "" = starts fresh
     };
+    const float inf = std::numeric_limits<float>::infinity();
     for (const Case& c : std::vector<Case>{
              {13.75f, 45, 0, 2026, 3, 10, "2026-03-10 13:45:00"},
              {13.99f, 59, 30, 2026, 3, 10, "2026-03-10 13:59:30"},
+             {13.9f, 10, 0, 2026, 3, 10, "2026-03-10 13:10:00"},   // the hour is cut, whatever the minute
              {14.0f, 59, 59, 2026, 3, 10, "2026-03-10 13:59:59"},  // 13:59:59.999 rounded up as a float
+             {14.0f, 59, 58, 2026, 3, 10, "2026-03-10 14:59:58"},
              {24.0f, 59, 59, 2026, 3, 10, "2026-03-10 23:59:59"},  // 23:59:59.997
+             {0.0f, 59, 59, 2026, 3, 10, "2026-03-10 00:59:59"},
+             // Damaged hours are held to the day before they become an int.
+             {3e9f, 12, 0, 2026, 3, 10, "2026-03-10 23:12:00"},
+             {1e30f, 12, 0, 2026, 3, 10, "2026-03-10 23:12:00"},
+             {inf, 12, 0, 2026, 3, 10, "2026-03-10 23:12:00"},
+             {-2.5f, 12, 0, 2026, 3, 10, "2026-03-10 00:12:00"},
+             {-inf, 12, 0, 2026, 3, 10, "2026-03-10 00:12:00"},
              {0.0f, 0, 0, 2024, 2, 29, "2024-02-29 00:00:00"},
              {10.5f, 30, 0, 2026, 2, 30, ""},
              {10.5f, 30, 0, 0, 0, 0, ""},
@@ -87,6 +100,21 @@ TEST_F(ClockScene, RestoreRoundsTheSavedHourAndRefusesBadDates) {
     SaveStore::DeleteAll();
     SaveStore::SetFloat("SavedHour", 3.0f);  // the minute and second keys are missing
     EXPECT_FALSE(TimeController::RestoreSaved());
+    // A time key of another kind cannot be read, so the clock starts fresh as if it were absent.
+    SaveClock(13.75f, 45, 0);
+    SaveStore::SetInt("SavedHour", 17);
+    EXPECT_FALSE(TimeController::RestoreSaved());
+    SaveClock(13.75f, 45, 0);
+    SaveStore::SetString("SavedSecond", "0");
+    EXPECT_FALSE(TimeController::RestoreSaved());
+}
+
+TEST_F(ClockScene, TheDayCounterStopsAtItsLastValueInsteadOfOverflowing) {
+    SaveStore::SetInt("GetDayValue", std::numeric_limits<int>::max());
+    Build(0.0f);
+    SetClock(23, 59, 0);
+    Frames(1);
+    EXPECT_EQ(Day(), std::numeric_limits<int>::max());
 }
 
 TEST_F(ClockScene, AFreshStoreStartsTodayAtTheStartHourWithTheFirstRunKeys) {
