@@ -28,7 +28,7 @@ void SleepingManager::MinusHour() {
 }
 
 void SleepingManager::SleepButton() {
-    if (sleeping_) return;
+    if (phase_ != Phase::Awake) return;
     TimeController* clock = TimeController::instance.get();
     FadeController* fade = FadeController::instance.get();
     if (clock == nullptr || fade == nullptr) {
@@ -36,13 +36,17 @@ void SleepingManager::SleepButton() {
                        "sleep: this scene needs a game clock and a fade to sleep");
         return;
     }
-    sleeping_ = true;
+    phase_ = Phase::Fading;
     clock->timeRunning = false;
     fade->completedFadeEvent = sleepCountCompletedEvent;
     fade->OpenFade();
+    // Runs only if the fade never ran our event (another caller replaced it): see the header.
+    Invoke(&SleepingManager::CompleteSelectHour, 1.5f);
 }
 
 void SleepingManager::CompleteSelectHour() {
+    if (phase_ != Phase::Fading) return;  // the fallback after the fade's own call, or a stray call
+    phase_ = Phase::Asleep;
     if (GameObject* p = sleepingPanel.get()) p->SetActive(true);
     if (GameObject* p = sleepingCountPanel.get()) p->SetActive(false);
     Invoke(&SleepingManager::CompleteSleep, 5.0f);
@@ -55,7 +59,7 @@ void SleepingManager::CompleteSleep() {
     }
     if (GameObject* p = sleepingPanel.get()) p->SetActive(false);
     if (FadeController* fade = FadeController::instance.get()) fade->CloseFade();
-    sleeping_ = false;
+    phase_ = Phase::Awake;
 }
 
 void SleepingManager::CloseSleepPanel() {

@@ -2,6 +2,10 @@
 // SleepingManager: the bed's sleep panel. The player picks 0 to 12 hours; sleeping stops the clock,
 // darkens the screen, shows the sleep screen for 5 s, then moves the clock forward and runs it again.
 // Sleep changes only the clock. A second sleep while one is under way is ignored.
+//
+// The fade is shared (doors and the house open it too), and another caller may replace the fade's
+// event before the sleep's runs. The sleep then goes on by itself half a second later, so every
+// sleep ends with the clock running again.
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 
@@ -30,10 +34,11 @@ public:
     void CloseSleepPanel();
     void CompleteSelectHour();
     void CompleteSleep();
-    bool sleeping() const { return sleeping_; }
+    bool sleeping() const { return phase_ != Phase::Awake; }
 
 private:
-    bool sleeping_ = false;
+    enum class Phase { Awake, Fading, Asleep };
+    Phase phase_ = Phase::Awake;
 };
 
 }  // namespace game

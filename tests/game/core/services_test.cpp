@@ -68,16 +68,52 @@ TEST_F(SleepScene, SleepingMovesOnlyTheClockBehindTheFade) {
     EXPECT_EQ(clock->currentTime.hour(), 2);
 }
 
+TEST_F(SleepScene, ASleepWhoseFadeEventIsReplacedStillEndsAndTheNextOneWorks) {
+    sleep->plusTime = 2;
+    sleep->SleepButton();
+    Frames(30);
+    // A door opens the shared fade half a second in, putting its own event in the sleep's place.
+    Event<> door;
+    int doorRan = 0;
+    door.AddListener([&] {
+        ++doorRan;
+        FadeController::instance->CloseFade();
+    });
+    FadeController::instance->completedFadeEvent = door;
+    FadeController::instance->OpenFade();
+    Frames(60);
+    EXPECT_EQ(doorRan, 1);
+    EXPECT_TRUE(screen->activeSelf()) << "the sleep goes on without its fade event";
+    Frames(5 * 60 + 10);
+    EXPECT_FALSE(screen->activeSelf());
+    EXPECT_TRUE(clock->timeRunning);
+    EXPECT_EQ(clock->currentTime.hour(), 0);
+    EXPECT_FALSE(sleep->sleeping());
+    sleep->plusTime = 1;
+    sleep->SleepButton();
+    Frames(70 + 5 * 60);
+    EXPECT_EQ(clock->currentTime.hour(), 1) << "a later sleep is not ignored";
+    EXPECT_EQ(doorRan, 1);
+}
+
 TEST_F(SleepScene, TheHourChooserWrapsAndZeroHoursStillSleeps) {
     struct Step {
+        int from;
         bool plus;
         int expected;
     };
-    sleep->plusTime = 1;
-    for (Step s : std::vector<Step>{{false, 0}, {false, 12}, {true, 0}, {true, 1}}) {
+    for (Step s : std::vector<Step>{{1, false, 0},
+                                    {0, false, 12},
+                                    {12, false, 11},
+                                    {11, true, 12},
+                                    {12, true, 0},
+                                    {0, true, 1},
+                                    {5, true, 6}}) {
+        sleep->plusTime = s.from;
         s.plus ? sleep->PlusHour() : sleep->MinusHour();
-        EXPECT_EQ(sleep->plusTime, s.expected);
+        EXPECT_EQ(sleep->plusTime, s.expected) << s.from << (s.plus ? " +1" : " -1");
     }
+    sleep->plusTime = 1;
     sleep->MinusHour();  // 0
     sleep->SleepButton();
     Frames(70);
