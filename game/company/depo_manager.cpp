@@ -1,5 +1,9 @@
 #include "game/company/depo_manager.h"
 
+#include <algorithm>
+#include <array>
+#include <type_traits>
+
 #include "engine/core/debug.h"
 #include "engine/core/random.h"
 #include "engine/save/save_database.h"
@@ -7,6 +11,7 @@
 #include "game/company/load_type_manager.h"
 #include "game/company/map_type_manager.h"
 #include "game/company/save_keys.h"
+#include "game/core/game_days.h"
 #include "game/core/scene_singleton.h"
 #include "game/core/time_controller.h"
 
@@ -18,34 +23,97 @@ namespace {
 // loop over rows that were never written (the depot never holds more than a few dozen jobs).
 constexpr int kMaxRows = 10000;
 int RowCount(const SaveKey& countKey) {
-    int n = SaveStore::GetInt(countKey);
-    if (n > kMaxRows) {
-        const std::string name(countKey.name);
-        Debug::LogOnce("DepoManager:count:" + name, LogLevel::Error,
-                       "depot: '" + name + "' holds " + std::to_string(n) + "; reading the first " +
-                           std::to_string(kMaxRows) + " rows");
-        return kMaxRows;
+    return std::clamp(SaveStore::GetInt(countKey), 0, kMaxRows);
+}
+
+std::array<const SaveKeyFamily*, 7> Cells(const WorkRowKeys& rows) {
+    return {&rows.specialName, &rows.mapName,  &rows.companyName,  &rows.time,
+            &rows.profit,      &rows.loadType, &rows.childLoadType};
+}
+
+// A row none of whose seven cells is stored was never written (the count is damaged): it is no job.
+bool RowStored(const WorkRowKeys& rows, int i) {
+    for (const SaveKeyFamily* f : Cells(rows))
+        if (SaveStore::KindOf((*f)(i))) return true;
+    return false;
+}
+
+// One line when the stored count names rows that are not there, for each damaged value.
+void ReportMissingRows(const SaveKey& countKey, size_t rowsFound) {
+    int stored = SaveStore::GetInt(countKey);
+    if (stored == static_cast<int>(rowsFound)) return;
+    const std::string name(countKey.name);
+    Debug::LogOnce("DepoManager:count:" + name + ":" + std::to_string(stored), LogLevel::Error,
+                   "depot: '" + name + "' holds " + std::to_string(stored) + " but " +
+                       std::to_string(rowsFound) + " rows are stored; the rest do not exist");
+}
+
+// Reads cell i of `family` when it holds the family's kind. Otherwise the cell goes into the job's
+// unread cells as the file holds it (absent included), under the family's name, and the field keeps
+// its empty value.
+template <typename T>
+T ReadCell(WorkItem& w, const SaveKeyFamily& family, int i) {
+    const std::string key = family(i);
+    std::optional<SaveKind> kind = SaveStore::KindOf(key);
+    if (kind == family.kind) {
+        if constexpr (std::is_same_v<T, int>) {
+            return SaveStore::GetInt(key);
+        } else {
+            return SaveStore::GetString(key);
+        }
     }
-    return n;
+    SavedCell& cell = w.unreadCells[std::string(family.prefix)];
+    if (kind == SaveKind::Int) {
+        cell = SaveStore::GetInt(key);
+    } else if (kind == SaveKind::Float) {
+        cell = SaveStore::GetFloat(key);
+    } else if (kind == SaveKind::String) {
+        cell = SaveStore::GetString(key);
+    }
+    return T{};
+}
+
+// Writes cell i of `family`: what the job holds, or the cell as it was read when the game could not
+// read it (an absent cell stays absent).
+template <typename T>
+void WriteCell(const WorkItem& w, const SaveKeyFamily& family, int i, const T& value) {
+    const std::string key = family(i);
+    auto it = w.unreadCells.find(std::string(family.prefix));
+    if (it == w.unreadCells.end()) {
+        if constexpr (std::is_same_v<T, int>) {
+            SaveStore::SetInt(key, value);
+        } else {
+            SaveStore::SetString(key, value);
+        }
+        return;
+    }
+    const SavedCell& cell = it->second;
+    if (const int* n = std::get_if<int>(&cell)) {
+        SaveStore::SetInt(key, *n);
+    } else if (const float* f = std::get_if<float>(&cell)) {
+        SaveStore::SetFloat(key, *f);
+    } else if (const std::string* s = std::get_if<std::string>(&cell)) {
+        SaveStore::SetString(key, *s);
+    } else {
+        SaveStore::DeleteKey(key);  // a stale key from an old, longer list must not fill it
+    }
 }
 
 void DeleteRows(const WorkRowKeys& rows) {
     // The count is read again before every row, as the rows are deleted.
     for (int i = 0; i < RowCount(rows.count); ++i) {
-        for (const SaveKeyFamily* f : {&rows.specialName, &rows.mapName, &rows.companyName, &rows.time,
-                                       &rows.profit, &rows.loadType, &rows.childLoadType})
-            SaveStore::DeleteKey((*f)(i));
+        for (const SaveKeyFamily* f : Cells(rows)) SaveStore::DeleteKey((*f)(i));
     }
 }
 
 void WriteRow(const WorkRowKeys& rows, int i, const WorkItem& w) {
-    SaveStore::SetString(rows.specialName(i), w.specialWorkCode);
-    SaveStore::SetString(rows.mapName(i), w.MapKey());
-    SaveStore::SetString(rows.companyName(i), w.companyName);
-    SaveStore::SetInt(rows.time(i), w.timeMinute);
-    SaveStore::SetInt(rows.profit(i), w.profitValue);
-    SaveStore::SetInt(rows.loadType(i), w.LoadTypeValue());
-    SaveStore::SetInt(rows.childLoadType(i), w.childLoadTypeValue);
+    WriteCell(w, rows.specialName, i, w.specialWorkCode);
+    WriteCell(w, rows.mapName, i, w.MapKey());
+    WriteCell(w, rows.companyName, i, w.companyName);
+    WriteCell(w, rows.time, i, w.timeMinute);
+    WriteCell(w, rows.profit, i, w.profitValue);
+    WriteCell(w, rows.loadType, i, w.LoadTypeValue());
+    WriteCell(w, rows.childLoadType, i, w.childLoadTypeValue);
 }
 }  // namespace
 
@@ -59,13 +127,13 @@ void DepoManager::OpenNewWorkPanel() {
     int created = SaveStore::GetInt(keys::kCreatedWorks);
     if (!createdNewWorks) {
         if (fillTiles) fillTiles();
-        if (created == 0 || day - last >= 1) {
+        if (created == 0 || DaysFrom(last, day) >= 1) {
             CreateNewWorks();
         } else {
             LoadNewWorks();
         }
         createdNewWorks = true;
-    } else if (day - last >= 1 && created == 1) {
+    } else if (DaysFrom(last, day) >= 1 && created == 1) {
         CreateNewWorks();
     } else {
         LoadNewWorks();
@@ -140,14 +208,15 @@ void DepoManager::CreateNewWorks() {
 }
 
 WorkItemRef DepoManager::LoadRow(const WorkRowKeys& rows, int i) const {
+    if (!RowStored(rows, i)) return nullptr;
     auto w = std::make_shared<WorkItem>();
-    w->specialWorkCode = SaveStore::GetString(rows.specialName(i));
-    w->mapname = SaveStore::GetString(rows.mapName(i));
-    w->companyName = SaveStore::GetString(rows.companyName(i));
-    w->timeMinute = SaveStore::GetInt(rows.time(i));
-    w->profitValue = SaveStore::GetInt(rows.profit(i));
-    w->savedLoadType = SaveStore::GetInt(rows.loadType(i));
-    w->childLoadTypeValue = SaveStore::GetInt(rows.childLoadType(i));
+    w->specialWorkCode = ReadCell<std::string>(*w, rows.specialName, i);
+    w->mapname = ReadCell<std::string>(*w, rows.mapName, i);
+    w->companyName = ReadCell<std::string>(*w, rows.companyName, i);
+    w->timeMinute = ReadCell<int>(*w, rows.time, i);
+    w->profitValue = ReadCell<int>(*w, rows.profit, i);
+    w->savedLoadType = ReadCell<int>(*w, rows.loadType, i);
+    w->childLoadTypeValue = ReadCell<int>(*w, rows.childLoadType, i);
 
     if (const MapTypeManager* maps = MapTypeManager::instance.get()) {
         if (const MapType* m = maps->FindMap(w->mapname)) w->maps = *m;
@@ -163,7 +232,8 @@ WorkItemRef DepoManager::LoadRow(const WorkRowKeys& rows, int i) const {
     if (!w->IsComplete()) {
         Debug::LogOnce("DepoManager:row:" + rows.specialName(i) + ":" + w->specialWorkCode, LogLevel::Warning,
                        "depot: saved job '" + w->specialWorkCode +
-                           "' names a map or cargo the catalogue lacks; kept as it is");
+                           "' names a map or cargo the catalogue lacks, or has cells that cannot be read; "
+                           "kept as it is");
     }
     return w;
 }
@@ -171,7 +241,8 @@ WorkItemRef DepoManager::LoadRow(const WorkRowKeys& rows, int i) const {
 void DepoManager::LoadNewWorks() {
     newWorks.clear();
     for (int i = 0; i < RowCount(keys::kNewWorkRows.count); ++i)
-        newWorks.push_back(LoadRow(keys::kNewWorkRows, i));
+        if (WorkItemRef w = LoadRow(keys::kNewWorkRows, i)) newWorks.push_back(std::move(w));
+    ReportMissingRows(keys::kNewWorkRows.count, newWorks.size());
     SpawnWorksPrefabs(0);
 }
 
@@ -191,7 +262,8 @@ void DepoManager::SaveActiveWorks(const std::vector<WorkItemRef>& getData) {
         WorkItem& w = *getData[i];
         int row = static_cast<int>(i);
         WriteRow(keys::kActiveWorkRows, row, w);
-        if (w.startDay == 0) {
+        // A start day that could not be read is kept as it was, not stamped anew.
+        if (w.startDay == 0 && !w.unreadCells.contains(std::string(keys::kActiveWorkPieceStartDay.prefix))) {
             // A job accepted from 19:00 on counts from the next day.
             int hour = 0;
             if (TimeController* clock = TimeController::instance.get()) {
@@ -200,9 +272,9 @@ void DepoManager::SaveActiveWorks(const std::vector<WorkItemRef>& getData) {
                 Debug::LogOnce("DepoManager:clock", LogLevel::Warning,
                                "depot: no game clock in this scene; accepted jobs count from today");
             }
-            w.startDay = SaveStore::GetInt(keys::kGetDayValue) + (hour > 18 ? 1 : 0);
+            w.startDay = AddDays(SaveStore::GetInt(keys::kGetDayValue), hour > 18 ? 1 : 0);
         }
-        SaveStore::SetInt(keys::kActiveWorkPieceStartDay(row), w.startDay);
+        WriteCell(w, keys::kActiveWorkPieceStartDay, row, w.startDay);
     }
     SaveStore::SetInt(keys::kActiveWorkRows.count, static_cast<int>(activeWorks.size()));
 }
@@ -214,25 +286,32 @@ void DepoManager::DeleteActiveWorkItem(const std::vector<WorkItemRef>&) {
 
 void DepoManager::DeleteActiveWorkItemSingle(const std::vector<WorkItemRef>&,
                                              const std::string& specialCode) {
+    // A scene that never loaded the accepted list (the hub, where the job's truck comes back) holds it
+    // empty, and saving that would wipe every accepted row: the stored rows come first.
+    if (!activeWorksLoaded_) ReadActiveWorks();
+    auto it = std::find_if(activeWorks.begin(), activeWorks.end(), [&specialCode](const WorkItemRef& w) {
+        return !specialCode.empty() && w->specialWorkCode == specialCode;
+    });
+    if (it == activeWorks.end()) return;  // an id nobody has changes nothing
     DeleteRows(keys::kActiveWorkRows);
-    if (!specialCode.empty()) {
-        for (auto it = activeWorks.begin(); it != activeWorks.end(); ++it) {
-            if ((*it)->specialWorkCode == specialCode) {
-                activeWorks.erase(it);
-                break;
-            }
-        }
-    }
+    activeWorks.erase(it);
     SaveActiveWorks(activeWorks);
 }
 
-void DepoManager::LoadActiveWorks() {
+void DepoManager::ReadActiveWorks() {
     activeWorks.clear();
     for (int i = 0; i < RowCount(keys::kActiveWorkRows.count); ++i) {
         WorkItemRef w = LoadRow(keys::kActiveWorkRows, i);
-        w->startDay = SaveStore::GetInt(keys::kActiveWorkPieceStartDay(i));
+        if (!w) continue;
+        w->startDay = ReadCell<int>(*w, keys::kActiveWorkPieceStartDay, i);
         activeWorks.push_back(std::move(w));
     }
+    ReportMissingRows(keys::kActiveWorkRows.count, activeWorks.size());
+    activeWorksLoaded_ = true;
+}
+
+void DepoManager::LoadActiveWorks() {
+    ReadActiveWorks();
     SpawnWorksPrefabs(1);
 }
 

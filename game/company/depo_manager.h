@@ -58,8 +58,14 @@ public:
     // One job drawn the way CreateNewWorks draws it; null when the catalogues leave nothing to draw
     // from (no unlocked category, a category without variants, no map for it).
     WorkItemRef DrawWork();
-    // A job rebuilt from saved row i of the offered or the accepted jobs.
+    // A job rebuilt from saved row i of the offered or the accepted jobs; null when the row holds no
+    // stored cell at all (a count larger than the rows written).
     WorkItemRef LoadRow(const WorkRowKeys& rows, int i) const;
+
+private:
+    // Rebuilds `activeWorks` from the stored rows, without the board's rows.
+    void ReadActiveWorks();
+    bool activeWorksLoaded_ = false;
 };
 
 }  // namespace game

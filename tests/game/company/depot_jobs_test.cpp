@@ -2,6 +2,8 @@
 #include "depot_fixture.h"
 #include "engine/core/debug.h"
 
+#include <limits>
+
 using namespace game;
 using namespace engine;
 using testing_support::DepotScene;
@@ -250,13 +252,104 @@ TEST_F(DepotScene, ARowWhoseLinksAreGoneSurvivesSaveAndReloadUnchanged) {
     EXPECT_EQ(Rows("ActiveWork"), before);
 }
 
-TEST_F(DepotScene, ADamagedRowCountIsBounded) {
+// An accepted row as this build writes it, for the tests below to damage.
+void StoreAcceptedRow(int i, const std::string& id, int startDay = 3) {
+    std::string s = std::to_string(i);
+    SaveStore::SetString("ActiveWorkPieceSpecialName" + s, id);
+    SaveStore::SetString("ActiveWorkPieceMapName" + s, "M2");
+    SaveStore::SetString("ActiveWorkPieceCompanyName" + s, "Beta");
+    SaveStore::SetInt("ActiveWorkPieceTime" + s, 20);
+    SaveStore::SetInt("ActiveWorkPieceProfit" + s, 300);
+    SaveStore::SetInt("ActiveWorkPieceLoadType" + s, 2);
+    SaveStore::SetInt("ActiveWorkPieceChildLoadType" + s, 1);
+    SaveStore::SetInt("ActiveWorkPieceStartDay" + s, startDay);
+}
+
+TEST_F(DepotScene, ADamagedRowCountMakesNoBlankJobs) {
     SaveStore::SetInt("ActiveWorksCount", 2000000000);
+    StoreAcceptedRow(0, "first");
+    StoreAcceptedRow(3, "after a gap");
     SaveStore::SetInt("NewWorksCount", -5);
     engine::LogCapture log;
-    Build({1});  // loads the accepted rows at creation
+    Build({2});  // loads the accepted rows at creation
     depot().LoadNewWorks();
-    EXPECT_EQ(depot().activeWorks.size(), 10000u);
+    ASSERT_EQ(depot().activeWorks.size(), 2u);
+    EXPECT_EQ(depot().activeWorks[1]->specialWorkCode, "after a gap");
+    EXPECT_TRUE(depot().activeWorks[1]->IsComplete());
     EXPECT_TRUE(depot().newWorks.empty());
-    EXPECT_TRUE(log.Contains("holds 2000000000"));
+    EXPECT_EQ(log.Count("holds 2000000000"), 1);
+    EXPECT_EQ(log.Count("depot:"), 2) << "one line per damaged count, none per row";
+    // The next save writes the rows that exist and the true count.
+    depot().DeleteActiveWorkItem(depot().activeWorks);
+    EXPECT_EQ(SaveStore::GetInt("ActiveWorksCount"), 2);
+    EXPECT_EQ(Rows("ActiveWorkPieceSpecialName").size(), 2u);
+    EXPECT_EQ(Rows("ActiveWorkPieceTime").size(), 2u);
+    EXPECT_EQ(SaveStore::GetString("ActiveWorkPieceSpecialName1"), "after a gap");
+}
+
+TEST_F(DepotScene, CellsThatCannotBeReadAreWrittenBackAsTheFileHeldThem) {
+    SaveStore::SetInt("ActiveWorksCount", 2);
+    StoreAcceptedRow(0, "good", 4);
+    StoreAcceptedRow(1, "damaged", 5);
+    SaveStore::SetString("ActiveWorkPieceTime1", "15");
+    SaveStore::SetFloat("ActiveWorkPieceProfit1", 300.5f);
+    SaveStore::SetString("ActiveWorkPieceStartDay1", "five");
+    Build({2});
+    ASSERT_EQ(depot().activeWorks.size(), 2u);
+    const WorkItem& damaged = *depot().activeWorks[1];
+    EXPECT_FALSE(damaged.IsComplete()) << "a job of unknown time and pay is never driven";
+    EXPECT_EQ(damaged.timeMinute, 0);
+
+    // The good job leaves; the damaged row moves to row 0 with its cells as they were.
+    SetHour(20);
+    depot().DeleteActiveWorkItemSingle(depot().activeWorks, "good");
+    EXPECT_EQ(SaveStore::GetInt("ActiveWorksCount"), 1);
+    EXPECT_EQ(SaveStore::GetString("ActiveWorkPieceSpecialName0"), "damaged");
+    EXPECT_EQ(SaveStore::KindOf("ActiveWorkPieceTime0"), SaveKind::String);
+    EXPECT_EQ(SaveStore::GetString("ActiveWorkPieceTime0"), "15");
+    EXPECT_EQ(SaveStore::KindOf("ActiveWorkPieceProfit0"), SaveKind::Float);
+    EXPECT_FLOAT_EQ(SaveStore::GetFloat("ActiveWorkPieceProfit0"), 300.5f);
+    EXPECT_EQ(SaveStore::GetString("ActiveWorkPieceStartDay0"), "five") << "not stamped anew";
+    EXPECT_EQ(SaveStore::GetInt("ActiveWorkPieceLoadType0"), 2);
+}
+
+TEST_F(DepotScene, RemovingAJobInASceneThatNeverLoadedTheListKeepsTheOthers) {
+    SaveStore::SetInt("ActiveWorksCount", 3);
+    StoreAcceptedRow(0, "job4", 4);
+    StoreAcceptedRow(1, "job5", 5);
+    StoreAcceptedRow(2, "job6", 6);
+    // The hub: a depot manager with no map catalogue, so nothing loads the accepted list.
+    engine.RegisterScene(2, "hub", [] { GameObject::Create("depot")->AddComponent<game::DepoManager>(); });
+    engine.LoadSceneImmediate(2);
+    auto before = Rows("ActiveWork");
+    depot().DeleteActiveWorkItemSingle(depot().activeWorks, "no such job");
+    EXPECT_EQ(Rows("ActiveWork"), before) << "an unknown id changes nothing";
+    depot().DeleteActiveWorkItemSingle(depot().activeWorks, "job5");
+    EXPECT_EQ(SaveStore::GetInt("ActiveWorksCount"), 2);
+    EXPECT_EQ(SaveStore::GetString("ActiveWorkPieceSpecialName0"), "job4");
+    EXPECT_EQ(SaveStore::GetString("ActiveWorkPieceSpecialName1"), "job6");
+    EXPECT_EQ(SaveStore::GetInt("ActiveWorkPieceStartDay1"), 6);
+    EXPECT_EQ(SaveStore::GetString("ActiveWorkPieceMapName1"), "M2");
+}
+
+TEST_F(DepotScene, DayArithmeticSaturatesOnADamagedDayCounter) {
+    const int maxDay = std::numeric_limits<int>::max();
+    SaveStore::SetInt("GetDayValue", maxDay);
+    SaveStore::SetInt("GetDayNewWorks", -1);
+    SaveStore::SetInt("CreatedWorks", 1);
+    Build({1});
+    depot().OpenNewWorkPanel();
+    EXPECT_EQ(SaveStore::GetInt("GetDayNewWorks"), maxDay) << "a day that far after the last draws";
+    size_t drawn = depot().newWorks.size();
+    depot().OpenNewWorkPanel();
+    EXPECT_EQ(depot().newWorks.size(), drawn) << "the same day draws nothing more";
+    SetHour(19);  // from 19:00 a job counts from the next day, which is still the last one
+    depot().activeWorks.push_back(depot().newWorks[0]);
+    depot().SaveActiveWorks(depot().activeWorks);
+    EXPECT_EQ(depot().activeWorks[0]->startDay, maxDay);
+    // A counter far before the last draw day draws nothing.
+    SaveStore::SetInt("GetDayValue", std::numeric_limits<int>::min());
+    SaveStore::SetInt("GetDayNewWorks", 1);
+    depot().OpenNewWorkPanel();
+    EXPECT_EQ(depot().newWorks.size(), drawn);
 }
