@@ -1,4 +1,5 @@
 // haulier: starts the game in a window, or headless (--headless, or when no display is present).
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -113,6 +114,9 @@ int Parse(int argc, char** argv, Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A reader of our output that goes away (`haulier | head -1`) must not kill the game before its
+    // quit flush: a failed log write is only a lost line.
+    std::signal(SIGPIPE, SIG_IGN);
     Options o;
     if (int code = Parse(argc, argv, o); code >= 0) return code;
 
@@ -136,11 +140,7 @@ int main(int argc, char** argv) {
 
     Engine engine;
     std::string savePath = o.save.empty() ? SaveDatabase::DefaultPath() : o.save;
-    if (auto db = SaveDatabase::Open(savePath)) {
-        engine.UseSave(std::move(db));
-    } else {
-        Debug::LogError("save: playing without a save file; progress will not be kept");
-    }
+    engine.UseSave(SaveDatabase::Open(savePath));  // logs, and the start scene shows, any trouble
     InstallStopSignals();
     if (!game::Boot(engine, o.scene)) {
         std::fprintf(stderr, "haulier: there is no scene %d\n", o.scene);

@@ -18,67 +18,6 @@
 namespace engine {
 namespace fs = std::filesystem;
 
-namespace {
-
-// Runs one statement without results; false on error.
-bool Exec(sqlite3* db, const char* sql) {
-    char* err = nullptr;
-    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
-    if (err != nullptr) sqlite3_free(err);
-    return rc == SQLITE_OK;
-}
-
-std::string Timestamp() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
-
-// Moves a file that is not a save out of the way, with its journal files, keeping every old copy.
-std::string MoveAside(const std::string& path) {
-    std::string target = path + ".broken-" + Timestamp();
-    for (int n = 2; fs::exists(target); ++n)
-        target = path + ".broken-" + Timestamp() + "-" + std::to_string(n);
-    std::error_code ec;
-    fs::rename(path, target, ec);
-    if (ec) {
-        Debug::LogError("save: could not move the unreadable save '" + path + "' aside: " + ec.message());
-        return {};
-    }
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::error_code ignore;
-        if (fs::exists(path + suffix)) fs::rename(path + suffix, target + suffix, ignore);
-    }
-    return target;
-}
-
-// Whether a failed open says the file's contents are not a save (garbage, corrupt, another schema,
-// which reports SQLITE_OK from our own checks or SQLITE_ERROR from preparing against it), as opposed
-// to the file being out of our reach right now.
-bool MeansNotASave(int rc) {
-    switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_READONLY:
-        case SQLITE_IOERR:
-        case SQLITE_FULL:
-        case SQLITE_NOMEM:
-        case SQLITE_AUTH:
-        case SQLITE_NOLFS:
-        case SQLITE_PROTOCOL:
-            return false;
-        default:
-            return true;
-    }
-}
-
-}  // namespace
-
 std::string SaveDatabase::DefaultPath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     fs::path base;
@@ -95,147 +34,10 @@ std::unique_ptr<SaveDatabase> SaveDatabase::OpenInMemory() {
     return std::unique_ptr<SaveDatabase>(new SaveDatabase());
 }
 
-std::unique_ptr<SaveDatabase> SaveDatabase::Open(const std::string& path) {
-    std::error_code ec;
-    fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, ec);
-
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        std::unique_ptr<SaveDatabase> s(new SaveDatabase());
-        s->path_ = path;
-        std::string why;
-        int rc = sqlite3_open_v2(path.c_str(), &s->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc == SQLITE_OK && s->Load()) return s;
-        if (rc == SQLITE_OK) rc = sqlite3_errcode(s->db_);
-        why = s->db_ ? sqlite3_errmsg(s->db_) : "cannot open";
-        if (why == "not an error") why = "not a Haulier save";
-        s->Close();
-        // Only a file whose contents are wrong is moved aside. One we merely can't use right now (held
-        // locked by another running copy of the game, unreadable, a failing disk) is left alone: moving
-        // it would lose a good save.
-        if (attempt == 0 && MeansNotASave(rc) && fs::exists(path)) {
-            std::string aside = MoveAside(path);
-            if (!aside.empty()) {
-                Debug::LogError("save: '" + path + "' is not a readable save (" + why + "); moved it to '" +
-                                aside + "' and started a new save");
-                continue;
-            }
-        }
-        Debug::LogError("save: cannot use '" + path + "' (" + why + ")");
-        return nullptr;
-    }
-    return nullptr;
-}
-
-bool SaveDatabase::Load() {
-    sqlite3_busy_timeout(db_, 2000);
-    // Nothing is written until the file is known to be ours (or new): a file that is not a save is
-    // moved aside exactly as it was. Reading the schema is the first read of the file, so garbage
-    // fails here.
-    bool hasPrefs = false;
-    int otherTables = 0;
-    {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type='table'", -1, &st, nullptr) !=
-            SQLITE_OK)
-            return false;
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            std::string name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            if (name == "prefs") {
-                hasPrefs = true;
-            } else if (name.rfind("sqlite_", 0) != 0) {
-                ++otherTables;
-            }
-        }
-        sqlite3_finalize(st);
-        if (rc != SQLITE_DONE) return false;
-    }
-    if (!hasPrefs && otherTables > 0) return false;  // someone else's database
-    if (!hasPrefs) {
-        return Exec(db_, "PRAGMA journal_mode=WAL") && Exec(db_, "PRAGMA synchronous=NORMAL") &&
-               Exec(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)") &&
-               Prepare();
-    }
-
-    // The columns must be ours, by name and order.
-    {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, "PRAGMA table_info(prefs)", -1, &st, nullptr) != SQLITE_OK) return false;
-        std::vector<std::string> cols;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            cols.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-        sqlite3_finalize(st);
-        if (cols != std::vector<std::string>{"key", "kind", "value"}) return false;
-    }
-    {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) return false;
-        bool ok = sqlite3_step(st) == SQLITE_ROW &&
-                  std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
-        sqlite3_finalize(st);
-        if (!ok) return false;
-    }
-    // Preparing our writes checks what the column names can't: the upsert needs key to be unique.
-    if (!Prepare()) return false;
-    // WAL makes every flush atomic against a crash at any moment; NORMAL skips the fsync per commit,
-    // which can only cost the last flushes on a power cut, never consistency.
-    if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=NORMAL")) return false;
-
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr) != SQLITE_OK)
-        return false;
-    int skipped = 0;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        const unsigned char* k = sqlite3_column_text(st, 0);
-        if (k == nullptr) {
-            ++skipped;
-            continue;
-        }
-        std::string key(reinterpret_cast<const char*>(k), static_cast<size_t>(sqlite3_column_bytes(st, 0)));
-        int kind = sqlite3_column_int(st, 1);
-        int type = sqlite3_column_type(st, 2);
-        // A value that does not fit its kind (an int past 32 bits, a float past float's range) is
-        // treated like an unknown kind rather than silently wrapped or overflowed.
-        sqlite3_int64 asInt = sqlite3_column_int64(st, 2);
-        double asDouble = sqlite3_column_double(st, 2);
-        if (kind == 0 && type == SQLITE_INTEGER && asInt >= INT32_MIN && asInt <= INT32_MAX) {
-            values_[key] = static_cast<int>(asInt);
-        } else if (kind == 1 && (type == SQLITE_FLOAT || type == SQLITE_INTEGER) &&
-                   (!std::isfinite(asDouble) || std::fabs(asDouble) <= static_cast<double>(FLT_MAX))) {
-            values_[key] = static_cast<float>(asDouble);
-        } else if (kind == 2 && type == SQLITE_TEXT) {
-            const unsigned char* v = sqlite3_column_text(st, 2);
-            values_[key] = std::string(reinterpret_cast<const char*>(v),
-                                       static_cast<size_t>(sqlite3_column_bytes(st, 2)));
-        } else {
-            ++skipped;  // left in the file untouched; we never write a key we could not read
-        }
-    }
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) return false;
-    if (skipped > 0) {
-        Debug::LogWarning("save: ignored " + std::to_string(skipped) + " row(s) of an unknown kind in '" +
-                          path_ + "'");
-    }
-    return true;
-}
-
-bool SaveDatabase::Prepare() {
-    return sqlite3_prepare_v2(db_,
-                              "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                              "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                              -1, &upsert_, nullptr) == SQLITE_OK &&
-           sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &remove_, nullptr) == SQLITE_OK;
-}
-
-void SaveDatabase::Close() {
-    if (upsert_ != nullptr) sqlite3_finalize(upsert_);
-    if (remove_ != nullptr) sqlite3_finalize(remove_);
-    upsert_ = remove_ = nullptr;
-    if (db_ != nullptr) sqlite3_close(db_);
-    db_ = nullptr;
+std::optional<SaveNotice> SaveDatabase::TakeNotice() {
+    if (status_ == SaveStatus::Ok || noticeTaken_) return std::nullopt;
+    noticeTaken_ = true;
+    return SaveNotice{status_, noticeDetail_};
 }
 
 SaveDatabase::~SaveDatabase() {
@@ -273,6 +75,10 @@ std::string SaveDatabase::GetString(std::string_view key, std::string_view def) 
 
 bool SaveDatabase::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
+}
+
+bool SaveDatabase::HasKey(std::string_view key, SaveKind kind) const {
+    return KindOf(key) == kind;
 }
 
 std::optional<SaveKind> SaveDatabase::KindOf(std::string_view key) const {
@@ -358,35 +164,33 @@ bool SaveDatabase::Flush() {
     for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
         const std::string& key = *it;
         auto v = values_.find(key);
-        sqlite3_stmt* st = v == values_.end() ? remove_ : upsert_;
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
-        sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_stmt* st = remove_;
         if (v != values_.end()) {
-            sqlite3_bind_int(st, 2, static_cast<int>(v->second.index()));
-            if (const int* i = std::get_if<int>(&v->second)) {
-                sqlite3_bind_int64(st, 3, *i);
-            } else if (const float* f = std::get_if<float>(&v->second)) {
-                sqlite3_bind_double(st, 3, static_cast<double>(*f));
-            } else {
-                const std::string& s = std::get<std::string>(v->second);
-                sqlite3_bind_text(st, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-            }
+            st = upsert_;
+            BindUpsert(st, key, v->second);
+        } else {
+            sqlite3_reset(st);
+            sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         }
         ok = sqlite3_step(st) == SQLITE_DONE;
         sqlite3_reset(st);
     }
     if (ok) ok = Exec(db_, "COMMIT");
     if (!ok) {
+        // A file held by another program fails at once (no busy wait on the main thread); everything
+        // stays in memory and dirty, and the engine tries again a second later.
         std::string why = sqlite3_errmsg(db_);
         Exec(db_, "ROLLBACK");
-        if (!flushFailedLogged_) {
-            Debug::LogError("save: writing '" + path_ + "' failed (" + why + "); will retry");
-            flushFailedLogged_ = true;
+        if (!flushFailing_) {
+            Debug::LogError("save: writing '" + path_ + "' failed (" + why + "); will retry every second");
+            flushFailing_ = true;
         }
         return false;
     }
-    flushFailedLogged_ = false;
+    if (flushFailing_) {
+        Debug::Log("save: writing '" + path_ + "' works again; every change was kept");
+        flushFailing_ = false;
+    }
     dirty_.clear();
     clearAll_ = false;
     return true;
@@ -428,6 +232,12 @@ bool SaveStore::HasKey(std::string_view k) {
 }
 std::optional<SaveKind> SaveStore::KindOf(std::string_view k) {
     return Db() ? Db()->KindOf(k) : std::nullopt;
+}
+bool SaveStore::HasKey(std::string_view k, SaveKind kind) {
+    return Db() ? Db()->HasKey(k, kind) : false;
+}
+std::optional<SaveNotice> SaveStore::TakeNotice() {
+    return Db() ? Db()->TakeNotice() : std::nullopt;
 }
 void SaveStore::DeleteKey(std::string_view k) {
     if (auto* db = Db()) db->DeleteKey(k);

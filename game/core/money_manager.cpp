@@ -23,7 +23,7 @@ void MoneyManager::Awake() {
 }
 
 void MoneyManager::Start() {
-    if (!SaveStore::HasKey(keys::kMoney)) SaveStore::SetInt(keys::kMoney, 100);
+    if (!SaveStore::HasKey(keys::kMoney, keys::kMoney.kind)) SaveStore::SetInt(keys::kMoney, 100);
     moneyValue = SaveStore::GetInt(keys::kMoney);
     started_ = true;
 }

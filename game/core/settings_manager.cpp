@@ -59,7 +59,8 @@ void SettingsManager::OnEnable() {
 }
 
 void SettingsManager::Start() {
-    if (!SaveStore::HasKey(keys::kQualityLevelSettings)) SaveStore::SetInt(keys::kQualityLevelSettings, 1);
+    if (!SaveStore::HasKey(keys::kQualityLevelSettings, keys::kQualityLevelSettings.kind))
+        SaveStore::SetInt(keys::kQualityLevelSettings, 1);
     int level = SaveStore::GetInt(keys::kQualityLevelSettings);
     if (LimitsFor(level) == nullptr) {
         // A level this build does not have (an edited save): keep the running quality.
@@ -113,7 +114,8 @@ void SensivitySettings::Awake() {
 }
 
 void SensivitySettings::OnEnable() {
-    if (!SaveStore::HasKey(keys::kSensivity)) SaveStore::SetFloat(keys::kSensivity, 0.2f);
+    if (!SaveStore::HasKey(keys::kSensivity, keys::kSensivity.kind))
+        SaveStore::SetFloat(keys::kSensivity, 0.2f);
     if (Slider* s = sensivitySlider.get()) s->SetValue(SaveStore::GetFloat(keys::kSensivity));
 }
 

@@ -17,12 +17,12 @@ void StartGameManager::Awake() {
 }
 
 void StartGameManager::Start() {
-    if (!SaveStore::HasKey(keys::kGarage)) {
+    if (!SaveStore::HasKey(keys::kGarage, keys::kGarage.kind)) {
         SaveStore::SetInt(keys::kGarage, 1);
         SaveStore::SetInt(keys::kBuyedCar(0), 1);
     }
     SaveStore::SetInt(keys::kZoneState, 0);
-    if (!SaveStore::HasKey(keys::kLanguage)) {
+    if (!SaveStore::HasKey(keys::kLanguage, keys::kLanguage.kind)) {
         switch (Application::systemLanguage()) {
             case SystemLanguage::Arabic:
                 SaveStore::SetInt(keys::kLanguage, 2);

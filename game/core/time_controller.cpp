@@ -30,7 +30,7 @@ std::string FloatText(float v) {
 // Whether `key` holds a value of its own kind: the restore trusts only keys it can read as what they
 // are meant to be, so a key of another kind counts as absent.
 bool Stored(const SaveKey& key) {
-    return SaveStore::KindOf(key) == key.kind;
+    return SaveStore::HasKey(key, key.kind);
 }
 
 const Color& Pick(const std::vector<Color>& colors, size_t i, const Color& fallback) {
@@ -76,8 +76,10 @@ void TimeController::Start() {
             Debug::LogWarning("clock: the saved time cannot be restored; starting from today");
         currentTime = DateTime::Today().AddHours(startHour);
     }
-    if (!SaveStore::HasKey(keys::kGetDayValue)) SaveStore::SetInt(keys::kGetDayValue, 1);
-    if (!SaveStore::HasKey(keys::kGetInvoiceDay)) SaveStore::SetInt(keys::kGetInvoiceDay, 15);
+    if (!SaveStore::HasKey(keys::kGetDayValue, keys::kGetDayValue.kind))
+        SaveStore::SetInt(keys::kGetDayValue, 1);
+    if (!SaveStore::HasKey(keys::kGetInvoiceDay, keys::kGetInvoiceDay.kind))
+        SaveStore::SetInt(keys::kGetInvoiceDay, 15);
     sunriseTime = TimeSpan::FromHours(sunriseHour);
     sunsetTime = TimeSpan::FromHours(sunsetHour);
 }

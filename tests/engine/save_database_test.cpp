@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cfloat>
 #include <chrono>
 #include <climits>
@@ -86,6 +87,19 @@ protected:
         sqlite3_finalize(st);
         sqlite3_close(db);
         return rows;
+    }
+    // The first column of the first row of a query on the file, as text.
+    std::string RawQuery(const std::string& sql) const {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        std::string out;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        if (st != nullptr && sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0) != nullptr)
+            out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return out;
     }
     static std::string ReadFile(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
@@ -280,15 +294,20 @@ TEST_F(SaveFileTest, FileFormatIsTheDocumentedTable) {
     EXPECT_EQ(mode, "wal");
 }
 
-TEST_F(SaveFileTest, AFileThatIsNotASaveIsMovedAsideAndTheGameStartsEmpty) {
+// Files that must not be taken as the save: each is moved aside byte for byte, named in one log line
+// that says whether it was damaged or someone else's, told once to the player, and a new save starts.
+TEST_F(SaveFileTest, AFileThatIsNotAWritableSaveIsMovedAsideUnchanged) {
     struct Case {
         const char* what;
         std::function<void()> make;
+        SaveStatus expected;
     };
     auto validSave = [&] {
         auto db = Open();
         for (int i = 0; i < 300; ++i) db->SetString("key" + std::to_string(i), std::string(200, 'v'));
     };
+    const SaveStatus foreign = SaveStatus::MovedForeign;
+    const SaveStatus damaged = SaveStatus::MovedDamaged;
     const Case cases[] = {
         {"garbage bytes",
          [&] {
@@ -296,21 +315,60 @@ TEST_F(SaveFileTest, AFileThatIsNotASaveIsMovedAsideAndTheGameStartsEmpty) {
              std::string bytes = "not a database at all\n";
              for (int i = 0; i < 3000; ++i) bytes += static_cast<char>(rng());
              WriteFile(path_, bytes);
-         }},
+         },
+         foreign},
+        {"another program's database", [&] { RawExec("CREATE TABLE users(id INTEGER, name TEXT)"); },
+         foreign},
+        {"prefs with other columns", [&] { RawExec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)"); },
+         foreign},
+        {"prefs without a unique key",
+         [&] { RawExec("CREATE TABLE prefs(key TEXT, kind INTEGER NOT NULL, value)"); }, foreign},
+        // The right column names, but every flush would fail: found by a test write at open.
+        {"prefs with an integer key",
+         [&] { RawExec("CREATE TABLE prefs(key INTEGER PRIMARY KEY, kind INTEGER NOT NULL, value)"); },
+         foreign},
+        {"a STRICT prefs of other types",
+         [&] {
+             RawExec("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value INTEGER) STRICT");
+         },
+         foreign},
+        {"a CHECK that refuses strings",
+         [&] {
+             RawExec(
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL CHECK(kind < 2), value)");
+         },
+         foreign},
+        {"a value column that turns text into numbers",
+         [&] { RawExec("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value NUMERIC)"); },
+         foreign},
+        {"a view named prefs",
+         [&] {
+             RawExec(
+                 "CREATE TABLE t(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
+                 "INSERT INTO t VALUES('Money', 0, 5);"
+                 "CREATE VIEW prefs AS SELECT * FROM t");
+         },
+         foreign},
         {"truncated in the middle",
          [&] {
              validSave();
              fs::resize_file(path_, fs::file_size(path_) / 2);
-         }},
+         },
+         damaged},
         {"truncated inside the header",
          [&] {
              validSave();
              fs::resize_file(path_, 60);
-         }},
-        {"another program's database", [&] { RawExec("CREATE TABLE users(id INTEGER, name TEXT)"); }},
-        {"prefs with other columns", [&] { RawExec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)"); }},
-        {"prefs without a unique key",
-         [&] { RawExec("CREATE TABLE prefs(key TEXT, kind INTEGER NOT NULL, value)"); }},
+         },
+         damaged},
+        {"a page scribbled over",
+         [&] {
+             validSave();
+             std::string bytes = ReadFile(path_);
+             for (size_t i = 4096 * 3 + 8; i < 4096 * 3 + 400; ++i) bytes[i] = static_cast<char>(i * 7);
+             WriteFile(path_, bytes);
+         },
+         damaged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -322,21 +380,96 @@ TEST_F(SaveFileTest, AFileThatIsNotASaveIsMovedAsideAndTheGameStartsEmpty) {
         auto db = SaveDatabase::Open(path_);
         ASSERT_NE(db, nullptr);
         EXPECT_EQ(db->keyCount(), 0);
-        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(db->status(), c.expected);
+        ASSERT_EQ(log.lines().size(), 1u) << log.lines()[0].text;
         EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
-        EXPECT_TRUE(log.Contains("not a readable save")) << log.lines()[0].text;
+        EXPECT_TRUE(log.Contains(c.expected == damaged ? "is a damaged save" : "is not a Haulier save"))
+            << log.lines()[0].text;
         auto broken = BrokenCopies();
         ASSERT_EQ(broken.size(), 1u);
         EXPECT_TRUE(log.Contains(broken[0].string())) << "the log line names where the old file went";
         EXPECT_TRUE(ReadFile(broken[0]) == original) << "the old file must be moved aside unchanged";
+        auto notice = db->TakeNotice();
+        ASSERT_TRUE(notice.has_value());
+        EXPECT_EQ(notice->status, c.expected);
+        EXPECT_EQ(notice->detail, broken[0].string());
+        EXPECT_FALSE(db->TakeNotice().has_value()) << "the player is told once";
 
         // The new save in its place works normally.
         db->SetInt("Money", 10);
         db.reset();
         auto again = SaveDatabase::Open(path_);
         ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->status(), SaveStatus::Ok);
         EXPECT_EQ(again->GetInt("Money"), 10);
         EXPECT_EQ(log.lines().size(), 1u);
+    }
+}
+
+// Files that are the save but carry something hostile: they stay where they are and work, and what
+// the game can't read is left alone.
+TEST_F(SaveFileTest, HostileContentsOfARealSaveAreDisarmed) {
+    const char* prefs = "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);";
+    struct Case {
+        const char* what;
+        std::string sql;
+        std::function<void(SaveDatabase&)> check;
+    };
+    const Case cases[] = {
+        // Triggers never run: one refuses every write, one recurses, one records what it saw.
+        {"triggers",
+         std::string(prefs) +
+             "INSERT INTO prefs VALUES('Money', 0, 5);"
+             "CREATE TABLE seen(n);"
+             "CREATE TRIGGER spy AFTER INSERT ON prefs BEGIN INSERT INTO seen VALUES(1); END;"
+             "CREATE TRIGGER refuse BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;"
+             "CREATE TRIGGER loop AFTER DELETE ON prefs BEGIN DELETE FROM prefs WHERE key = old.key; END;",
+         [&](SaveDatabase& db) {
+             EXPECT_EQ(db.GetInt("Money"), 5);
+             db.SetInt("Money", 6);
+             db.SetInt("New", 1);
+             db.DeleteKey("New");
+             db.SetInt("Other", 2);
+             ASSERT_TRUE(db.Flush());
+             EXPECT_EQ(RawRows(), (std::map<std::string, std::string>{{"Money", "6"}, {"Other", "2"}}));
+             EXPECT_EQ(RawQuery("SELECT count(*) FROM seen"), "0");
+         }},
+        // A kind past 32 bits is unknown, not kind 0; it stays as it is until the game writes that key.
+        {"a 64-bit kind",
+         std::string(prefs) + "INSERT INTO prefs VALUES('wide', 4294967296, 5), ('Money', 0, 5);",
+         [&](SaveDatabase& db) {
+             EXPECT_FALSE(db.HasKey("wide"));
+             EXPECT_EQ(db.GetInt("wide", -1), -1);
+             db.SetInt("Money", 6);
+             ASSERT_TRUE(db.Flush());
+             EXPECT_EQ(RawQuery("SELECT kind || ':' || value FROM prefs WHERE key = 'wide'"), "4294967296:5");
+             db.SetString("wide", "mine");
+             ASSERT_TRUE(db.Flush());
+             EXPECT_EQ(RawQuery("SELECT kind || ':' || value FROM prefs WHERE key = 'wide'"), "2:mine");
+         }},
+        // "SavedHour" is a float; stored as an int it is there, but not as the float a reader wants.
+        {"an int hour",
+         std::string(prefs) + "INSERT INTO prefs VALUES('SavedHour', 0, 17), ('SavedMinute', 0, 19);",
+         [&](SaveDatabase& db) {
+             EXPECT_TRUE(db.HasKey("SavedHour"));
+             EXPECT_FALSE(db.HasKey("SavedHour", SaveKind::Float));
+             EXPECT_TRUE(db.HasKey("SavedHour", SaveKind::Int));
+             EXPECT_TRUE(db.HasKey("SavedMinute", SaveKind::Int));
+             EXPECT_FALSE(db.HasKey("Absent", SaveKind::Int));
+             EXPECT_EQ(db.GetFloat("SavedHour"), 0.0f) << "a read of the wrong kind still gives the default";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
+        RawExec(c.sql);
+        LogCapture log;
+        auto db = Open();
+        ASSERT_NE(db, nullptr);
+        EXPECT_EQ(db->status(), SaveStatus::Ok);
+        EXPECT_FALSE(db->TakeNotice().has_value());
+        EXPECT_TRUE(BrokenCopies().empty());
+        c.check(*db);
     }
 }
 
@@ -372,8 +505,9 @@ TEST_F(SaveFileTest, AnEmptyFileIsANewSave) {
     EXPECT_TRUE(BrokenCopies().empty());
 }
 
-// A save another program holds locked is not broken: it must be left where it is.
-TEST_F(SaveFileTest, ALockedSaveIsNotMovedAside) {
+// A save another program holds locked at start is not broken: it is left where it is, and the game
+// plays from memory without writing to it.
+TEST_F(SaveFileTest, ASaveLockedAtStartIsLeftAlone) {
     {
         auto db = Open();
         db->SetInt("Money", 77);
@@ -386,13 +520,158 @@ TEST_F(SaveFileTest, ALockedSaveIsNotMovedAside) {
     {
         LogCapture log;
         auto db = SaveDatabase::Open(path_);
-        EXPECT_EQ(db, nullptr);
+        ASSERT_NE(db, nullptr);
+        EXPECT_EQ(db->status(), SaveStatus::Unavailable);
         EXPECT_EQ(log.lines().size(), 1u);
         EXPECT_TRUE(BrokenCopies().empty());
+        db->SetInt("Money", 1);
+        EXPECT_TRUE(db->Flush());
+        EXPECT_EQ(db->TakeNotice()->status, SaveStatus::Unavailable);
     }
     sqlite3_close(holder);
     auto db = Open();
     EXPECT_EQ(db->GetInt("Money"), 77);
+}
+
+// Runs `body` in a child process as a player who is not root (so file permissions hold), and returns
+// its exit code; the body exits 0 when its checks pass.
+int AsPlayer(const std::function<int()>& body) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+// A save the player can't write is kept byte for byte and played from memory, and the player is told.
+TEST_F(SaveFileTest, AReadOnlySaveIsPlayedFromMemoryAndLeftUntouched) {
+    {
+        auto db = Open();
+        db->SetInt("Money", 77);
+    }
+    fs::permissions(dir_, fs::perms::all);  // the folder stays the player's; only the file is locked
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = ReadFile(path_);
+    int code = AsPlayer([this] {
+        LogCapture log;
+        auto db = SaveDatabase::Open(path_);
+        if (db->status() != SaveStatus::ReadOnly) return 1;
+        if (db->GetInt("Money") != 77) return 2;
+        if (!log.Contains("can't be written") || log.lines().size() != 1) return 3;
+        auto notice = db->TakeNotice();
+        if (!notice || notice->detail != path_ || db->TakeNotice()) return 4;
+        db->SetInt("Money", 5);
+        if (!db->Flush() || db->GetInt("Money") != 5) return 5;
+        return 0;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(ReadFile(path_) == before);
+    EXPECT_TRUE(BrokenCopies().empty());
+}
+
+// A second running copy on the same save stands back: an empty store in memory, nothing written, so
+// its New Game can't wipe what the first copy is playing.
+TEST_F(SaveFileTest, ASecondProcessOnTheSameSaveWritesNothing) {
+    {
+        auto db = Open();
+        db->SetInt("Money", 77);
+    }
+    int up[2], done[2];
+    ASSERT_EQ(pipe(up), 0);
+    ASSERT_EQ(pipe(done), 0);
+    pid_t first = fork();
+    if (first == 0) {
+        auto db = SaveDatabase::Open(path_);
+        char c = db->status() == SaveStatus::Ok ? 'y' : 'n';
+        if (write(up[1], &c, 1) != 1) _exit(2);
+        if (read(done[0], &c, 1) != 1) _exit(3);
+        db->SetInt("Money", 78);
+        db.reset();
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(read(up[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    {
+        LogCapture log;
+        auto second = SaveDatabase::Open(path_);
+        EXPECT_EQ(second->status(), SaveStatus::InUse);
+        EXPECT_TRUE(log.Contains("in use by another running copy"));
+        EXPECT_EQ(second->keyCount(), 0);
+        second->DeleteAll();
+        second->SetInt("Language", 2);
+        EXPECT_TRUE(second->Flush());
+        EXPECT_EQ(second->TakeNotice()->status, SaveStatus::InUse);
+    }
+    EXPECT_EQ(RawRows(), (std::map<std::string, std::string>{{"Money", "77"}}));
+    ASSERT_EQ(write(done[1], "x", 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(RawRows(), (std::map<std::string, std::string>{{"Money", "78"}}));
+    // Once the first copy has quit, the save is anyone's again.
+    EXPECT_EQ(Open()->status(), SaveStatus::Ok);
+    for (int fd : {up[0], up[1], done[0], done[1]}) close(fd);
+}
+
+// Another program holding the write lock for seconds must not stall the frame: each flush gives up at
+// once, the changes wait in memory, and the first flush after the lock is gone writes them.
+TEST_F(SaveFileTest, AHeldWriteLockDoesNotStopTheFrames) {
+    Engine engine;
+    engine.UseSave(Open());
+    SaveStore::SetInt("Money", 1);
+    SaveStore::Save();
+    enum { kWaiting, kLocked, kDone };
+    std::atomic<int> holderState{kWaiting};
+    std::thread holder([&] {
+        sqlite3* db = nullptr;
+        sqlite3_open(path_.c_str(), &db);
+        sqlite3_busy_timeout(db, 5000);
+        bool ok = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (ok) {
+            holderState = kLocked;
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+        }
+        holderState = kDone;  // the frames stop counting while the lock is still held
+        if (ok) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    });
+    while (holderState == kWaiting) std::this_thread::yield();
+    LogCapture log;
+    int framesWhileLocked = 0;
+    while (holderState == kLocked) {
+        SaveStore::SetInt("Money", ++framesWhileLocked);
+        engine.Tick(1.0f / 60.0f);
+    }
+    holder.join();
+    // With a blocking busy wait the frames stall for the whole lock (a handful of flushes in 3 s);
+    // without one they run on.
+    EXPECT_GT(framesWhileLocked, 600);
+    EXPECT_EQ(log.Count("failed"), 1) << "the first failure is logged, not every retry";
+    EXPECT_TRUE(engine.save().dirty());
+    for (int i = 0; i < 61; ++i) engine.Tick(1.0f / 60.0f);
+    EXPECT_FALSE(engine.save().dirty());
+    EXPECT_EQ(log.Count("works again"), 1);
+    EXPECT_EQ(RawRows()["Money"], std::to_string(framesWhileLocked));
+}
+
+// The WAL is checkpointed and cut back often enough to stay small through a session, even after one
+// flush much larger than the limit.
+TEST_F(SaveFileTest, TheJournalStaysSmall) {
+    auto db = Open();
+    const std::string filler(1000, 'x');
+    for (int i = 0; i < 3000; ++i) db->SetString("big" + std::to_string(i), filler + std::to_string(i));
+    ASSERT_TRUE(db->Flush());
+    std::uintmax_t largest = 0;
+    for (int flush = 0; flush < 400; ++flush) {
+        for (int k = 0; k < 20; ++k) db->SetInt("k" + std::to_string(k), flush);
+        ASSERT_TRUE(db->Flush());
+        if (flush > 0) largest = std::max(largest, fs::file_size(path_ + "-wal"));
+    }
+    EXPECT_LE(largest, 1024u * 1024u);
 }
 
 TEST_F(SaveFileTest, CreatesMissingDirectories) {

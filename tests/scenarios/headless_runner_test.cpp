@@ -1,7 +1,9 @@
 // Whole runs of the game binary and of the headless runner in-process, driven by scripts.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/core/script_commands.h"
+#include "engine/save/save_database.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/headless_script.h"
 
@@ -37,8 +40,9 @@ private:
     std::filesystem::path path_;
 };
 
-// Runs the game binary with an argument vector (no shell) and returns its exit code.
-int RunGame(std::vector<std::string> args, const TempDir& home) {
+// Starts the game binary with an argument vector (no shell), its stdout and stderr going to `outFd`
+// (or /dev/null when it is -1); returns its pid, or -1.
+pid_t SpawnGame(std::vector<std::string> args, const TempDir& home, int outFd = -1) {
     std::string exe = std::string(HAULIER_BINARY_DIR) + "/app/haulier";
     std::vector<char*> argv;
     argv.push_back(exe.data());
@@ -49,14 +53,34 @@ int RunGame(std::vector<std::string> args, const TempDir& home) {
     std::vector<char*> env = {xdg.data(), display.data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (outFd >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+        posix_spawn_file_actions_adddup2(&actions, outFd, 2);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    }
     pid_t pid = 0;
     int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
+    return rc == 0 ? pid : -1;
+}
+
+// The exit code of a spawned game, or -1 when it was killed by a signal.
+int WaitGame(pid_t pid) {
+    if (pid < 0) return -1;
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs the game binary and returns its exit code.
+int RunGame(std::vector<std::string> args, const TempDir& home) {
+    return WaitGame(SpawnGame(std::move(args), home));
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 }  // namespace
@@ -149,4 +173,58 @@ TEST(GameBinary, ExitCodesAndTheSaveFile) {
     // The default save lives under $XDG_DATA_HOME.
     EXPECT_EQ(RunGame({"--headless", "--frames", "1"}, home), 0);
     EXPECT_TRUE(std::filesystem::exists(home / "data/haulier/save.db"));
+}
+
+// A reader of the game's output that goes away early (`haulier | head -1`) costs log lines, never the
+// game or its quit flush.
+TEST(GameBinary, AClosedOutputPipeIsNotFatal) {
+    TempDir home;
+    std::string save = home / "save.db";
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    close(fds[0]);  // nobody reads: every write to the pipe fails
+    pid_t pid = SpawnGame({"--headless", "--frames", "20", "--language", "en", "--save", save}, home, fds[1]);
+    close(fds[1]);
+    EXPECT_EQ(WaitGame(pid), 0);
+    auto db = SaveDatabase::Open(save);
+    EXPECT_EQ(db->GetInt("Language", -1), 1) << "the quit flush ran";
+}
+
+// Two copies of the game on one save: the second says so and writes nothing, so its New Game can't
+// mix with what the first copy is playing; the first goes on saving.
+TEST(GameBinary, ASecondCopyOnTheSameSaveWritesNothing) {
+    TempDir home;
+    std::string save = home / "save.db";
+    {
+        auto db = SaveDatabase::Open(save);
+        db->SetInt("Language", 1);
+        db->SetInt("Money", 777);
+        db->SetInt("LoadedLevel", 42);
+    }
+    pid_t first = SpawnGame({"--headless", "--save", save}, home);
+    ASSERT_GT(first, 0);
+    // The first copy owns the save once it holds the lock beside it.
+    for (int i = 0; i < 500; ++i) {
+        int fd = ::open((save + ".lock").c_str(), O_RDWR | O_CLOEXEC);
+        bool held = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0;
+        if (fd >= 0) close(fd);
+        if (held) break;
+        usleep(10000);
+    }
+    { std::ofstream(home / "new-game.txt") << "wait 30\nclick NewGameButton\nwait 30\nquit\n"; }
+    std::string log = home / "second.log";
+    int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    pid_t second = SpawnGame(
+        {"--headless", "--language", "en", "--script", home / "new-game.txt", "--save", save}, home, out);
+    close(out);
+    EXPECT_EQ(WaitGame(second), 0);
+    EXPECT_NE(ReadText(log).find("this save is in use by another running copy"), std::string::npos)
+        << ReadText(log);
+    kill(first, SIGTERM);
+    EXPECT_EQ(WaitGame(first), 0);
+
+    auto db = SaveDatabase::Open(save);
+    EXPECT_EQ(db->GetInt("Money"), 777);
+    EXPECT_EQ(db->GetInt("LoadedLevel"), 42) << "the second copy's New Game reached the file";
+    EXPECT_TRUE(db->HasKey("Garage")) << "the first copy's own writes are there";
 }

@@ -332,3 +332,16 @@ TEST_F(HeadlessEngine, TheTimePresetsSkyAndFogReplaceTheWeathers) {
     EXPECT_FLOAT_EQ(RenderSettings::fogDensity, 0.05f);
     EXPECT_FLOAT_EQ(RenderSettings::ambientIntensity, 0.7f);
 }
+
+// Keys of the wrong kind count as absent at the clock's start: an int "SavedHour" gives a fresh clock
+// at the start hour (not 00:19:40 from a default hour and the stored minute and second), and a first-run
+// counter of another kind is created afresh.
+TEST_F(ClockScene, KeysOfTheWrongKindStartTheClockFresh) {
+    SaveClock(17.33f, 19, 40);
+    SaveStore::SetInt("SavedHour", 17);
+    SaveStore::SetFloat("GetDayValue", 4.0f);
+    Build();
+    EXPECT_EQ(clock->currentTime.Date(), DateTime::Today());
+    EXPECT_EQ(clock->currentTime.ToString("HH:mm"), "09:00");
+    EXPECT_EQ(Day(), 1);
+}
