@@ -47,6 +47,12 @@ enum TextId : int {
     kTextCity = 39,
     // 185..188: the on-screen controller types (touch screen, tilt, steering wheel, joystick)
     kTextControllerNames = 185,
+    // the notice about a save that could not be used as usual, one row per trouble
+    kTextSaveMovedForeign = 2800,
+    kTextSaveMovedDamaged = 2801,
+    kTextSaveReadOnly = 2802,
+    kTextSaveInUse = 2803,
+    kTextSaveUnavailable = 2804,
 };
 
 inline constexpr int kControllerNameCount = 4;
@@ -95,6 +101,11 @@ inline constexpr int kShownTextIds[] = {
     kTextControllerNames + 1,
     kTextControllerNames + 2,
     kTextControllerNames + 3,
+    kTextSaveMovedForeign,
+    kTextSaveMovedDamaged,
+    kTextSaveReadOnly,
+    kTextSaveInUse,
+    kTextSaveUnavailable,
 };
 
 }  // namespace game

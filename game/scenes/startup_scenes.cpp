@@ -22,6 +22,7 @@
 #include "game/core/network_control_manager.h"
 #include "game/core/popup_manager.h"
 #include "game/core/save_keys.h"
+#include "game/core/save_notice_banner.h"
 #include "game/core/settings_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/start_game_manager.h"
@@ -62,6 +63,26 @@ void BuildRunObjects() {
 
 namespace {
 
+// The one notice about the save (moved aside, read-only, in use elsewhere), over every other canvas,
+// low enough to leave the menu's buttons free.
+void BuildSaveNotice() {
+    GameObject* canvas = ui::Canvas("SaveNotice", ui::kBannerSortOrder);
+    auto* banner = canvas->AddComponent<SaveNoticeBanner>();
+    GameObject* panel = ui::Panel(canvas->transform(), "SaveNoticePanel", {{0.5f, 0.0f}, {0, 75}, {820, 130}},
+                                  Color(0.5f, 0.26f, 0.06f, 0.97f));
+    Transform* p = panel->transform();
+    Text* message = ui::Label(p, "SaveNoticeText", {{0.5f, 1.0f}, {0, -38}, {790, 64}}, -1, 20);
+    message->wrap = true;
+    banner->message =
+        message->gameObject()->AddComponent<TextLanguageScript>();  // its row comes with the notice
+    Text* detail = ui::Label(p, "SaveNoticePath", {{0.5f, 0.0f}, {-65, 24}, {650, 30}}, -1, 15);
+    ui::Button(p, "SaveNoticeOkButton", {{1.0f, 0.0f}, {-70, 26}, {110, 40}}, kTextOk, banner,
+               [banner] { banner->Close(); });
+    panel->SetActive(false);
+    banner->panel = panel;
+    banner->detail = detail;
+}
+
 // The title over the menu backdrop; the backdrop's world itself is data/levels/main_menu.json.
 GameObject* Backdrop(const std::string& title) {
     GameObject* canvas = ui::Canvas("Canvas");
@@ -86,6 +107,7 @@ void BuildStartScene() {
     }
     panel->SetActive(false);
     start->languagePanel = panel;
+    BuildSaveNotice();
 }
 
 void BuildMainMenuScene() {

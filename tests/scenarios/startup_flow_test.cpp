@@ -5,12 +5,16 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/app/application.h"
 #include "engine/core/engine.h"
 #include "engine/save/save_database.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
+#include "game/core/text_ids.h"
 #include "game/scenes/boot.h"
+#include "game/scenes/game_data.h"
 #include "platform/headless/headless_runner.h"
 
 using namespace engine;
@@ -86,6 +90,44 @@ TEST(StartupFlow, AnUnknownDeviceLanguageWaitsForThePanel) {
         ASSERT_EQ(launch.Script("click हिन्दी\nwait 5\n"), 0);
         EXPECT_EQ(launch.engine.activeSceneIndex(), game::kMainMenuScene);
         EXPECT_EQ(SaveStore::GetInt("Language"), 3);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// A save that had to be moved aside is told once on screen, in the player's language, with where the
+// old file went; the notice stays over the main menu until it is closed, and a clean start shows none.
+TEST(StartupFlow, ASaveTroubleIsToldOnceOnScreen) {
+    auto dir = std::filesystem::temp_directory_path() / ("haulier-notice-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string save = (dir / "save.db").string();
+    { std::ofstream(save) << "these bytes are not a save"; }
+    auto text = [](const std::string& name) {
+        GameObject* go = GameObject::Find(name);
+        Text* t = go ? go->GetComponent<Text>() : nullptr;
+        return t ? t->text() : std::string("<none>");
+    };
+    {
+        Launch launch(save, "en");
+        ASSERT_EQ(launch.Script("wait 5\n"), 0);
+        EXPECT_EQ(launch.engine.activeSceneIndex(), game::kMainMenuScene);
+        EXPECT_EQ(text("SaveNoticeText"), game::GameData::Get().Text(game::kTextSaveMovedForeign)[1]);
+        std::string path = text("SaveNoticePath");
+        EXPECT_EQ(path.rfind(save + ".broken-", 0), 0u) << path;
+        EXPECT_TRUE(std::filesystem::exists(path));
+        SaveStore::SetInt("Language", 2);  // the settings' language switch
+        ASSERT_EQ(launch.Script("wait 1\n"), 0);
+        EXPECT_EQ(text("SaveNoticeText"), game::GameData::Get().Text(game::kTextSaveMovedForeign)[2]);
+        ASSERT_EQ(launch.Script("click SaveNoticeOkButton\nwait 2\n"), 0);
+        EXPECT_EQ(GameObject::Find("SaveNotice"), nullptr);
+        // Back to the start scene in the same run: said once is enough.
+        launch.engine.LoadSceneImmediate(game::kStartScene);
+        ASSERT_EQ(launch.Script("wait 5\n"), 0);
+        EXPECT_EQ(GameObject::Find("SaveNotice"), nullptr);
+    }
+    {
+        Launch clean(save, "en");
+        ASSERT_EQ(clean.Script("wait 5\n"), 0);
+        EXPECT_EQ(GameObject::Find("SaveNotice"), nullptr);
     }
     std::filesystem::remove_all(dir);
 }
