@@ -3,7 +3,7 @@
 #   make test   installs what is missing, builds, and runs the whole suite
 # and for players who want it in their menu:
 #   make install   builds the release and installs it under PREFIX (bin/, share/)
-.PHONY: play test deps build bench asan install clean
+.PHONY: play test deps build bench asan tsan install clean
 
 JOBS ?= $(shell nproc)
 ARGS ?=
@@ -28,6 +28,12 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+
+# The mixers' tests under ThreadSanitizer (SDL's audio thread pulls from them).
+tsan: deps
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan
 
 install: deps
 	cmake --preset release
