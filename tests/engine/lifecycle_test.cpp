@@ -2,6 +2,12 @@
 // recorded callbacks must match exactly.
 #include <functional>
 
+#include "engine/core/input.h"
+#include "engine/media/media_modules.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_builder.h"
 #include "headless_engine.h"
 
 using namespace engine;
@@ -152,6 +158,26 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       {"late:Awake", "late:OnEnable", "spawner:spawned", "late:Start", "late:LateUpdate",
                        "late:FixedUpdate", "late:Update", "late:LateUpdate"}},
+        LifecycleCase{
+            "an object made by a button's click, inside the UI dispatch: Start and Update that frame",
+            [](HeadlessEngine& run, auto) {
+                InstallMediaModules(run.engine);
+                GameObject* canvas = ui::CreateCanvas("Canvas");
+                Button* b = ui::CreateButton("Spawn", canvas->transform(), "spawn", {0, 0}, {200, 80});
+                b->onClick.AddListener([] {
+                    GameObject::Create("made")->AddComponent<Probe>("made");
+                    CallLog().push_back("clicked");
+                });
+                run.engine.Tick(0.01f);
+                UpdateLayout();
+                // A real mouse press and release, dispatched by the event system in the frame.
+                Input::state().SetMousePosition(b->GetComponent<RectTransform>()->screenRect().center());
+                Input::state().SetMouseButton(0, true);
+                run.engine.Tick(0.01f);
+                Input::state().SetMouseButton(0, false);
+                run.engine.Tick(0.01f);
+            },
+            {"made:Awake", "made:OnEnable", "clicked", "made:Start", "made:Update", "made:LateUpdate"}},
         LifecycleCase{"execution order beats creation order, for Awake in a build and for Update",
                       [](HeadlessEngine& run, auto) {
                           {

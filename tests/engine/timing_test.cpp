@@ -1,5 +1,6 @@
-// Time, delayed calls and routines: when they run, and what stops them.
+// Time, delayed calls, routines and the save's flush schedule: when they run, and what stops them.
 #include "engine/core/debug.h"
+#include "engine/save/save_database.h"
 #include "headless_engine.h"
 
 using namespace engine;
@@ -188,4 +189,26 @@ TEST_F(HeadlessEngine, AsyncLoadRisesToNinetyPercentThenActivates) {
     EXPECT_EQ(built, 1);
     EXPECT_EQ(engine.activeSceneIndex(), 5);
     EXPECT_EQ(seen, (std::vector<std::string>{"0.0", "0.3", "0.6", "0.9"}));
+}
+
+// The game writes keys every frame and never flushes; the engine flushes once a second of its own
+// unscaled clock (the frames' time), so the schedule is checked here without waiting on a wall clock.
+TEST_F(HeadlessEngine, TheSaveIsFlushedAtMostOnceASecondOfTheEnginesUnscaledClock) {
+    auto flushedFrames = [this](int frames, float seconds) {
+        std::vector<int> flushed;
+        for (int f = 1; f <= frames; ++f) {
+            SaveStore::SetInt("frame", f + engine.frameCount());  // a new value every frame
+            engine.Tick(seconds);
+            if (!engine.save().dirty()) flushed.push_back(f);
+        }
+        return flushed;
+    };
+    EXPECT_EQ(flushedFrames(12, 0.25f), (std::vector<int>{4, 8, 12}));
+    // Paused, the unscaled clock still runs and so do the flushes.
+    engine.SetTimeScale(0.0f);
+    EXPECT_EQ(flushedFrames(8, 0.25f), (std::vector<int>{4, 8}));
+    engine.SetTimeScale(1.0f);
+    // Long frames flush once each, never more; short ones wait for the second to fill.
+    EXPECT_EQ(flushedFrames(3, 2.5f), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(flushedFrames(5, 0.3f), (std::vector<int>{4}));
 }
