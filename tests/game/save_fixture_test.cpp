@@ -1,0 +1,232 @@
+// The save file is a contract: saves written by earlier builds must keep loading. tests/fixtures holds
+// saves written by the game itself, one per set of keys; every build reads each of them back (keys,
+// kinds and values as stored) and plays on them. A build that adds a key adds a new fixture (written
+// with DISABLED_WriteANewFixture below); an old fixture is never rewritten.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <variant>
+
+#include "engine/app/application.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/save/save_database.h"
+#include "engine/ui/graphic.h"
+#include "game/company/company_infos_manager.h"
+#include "game/company/depo_manager.h"
+#include "game/company/load_type_manager.h"
+#include "game/company/map_type_manager.h"
+#include "game/core/text_ids.h"
+#include "game/core/time_controller.h"
+#include "game/scenes/boot.h"
+#include "game/scenes/game_data.h"
+#include "headless_engine.h"
+#include "platform/headless/headless_runner.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kDepotScene = 50;  // a depot with the game's catalogues, until the business zone exists
+
+void RegisterDepotScene(Engine& engine) {
+    engine.RegisterScene(kDepotScene, "depot", [] {
+        const game::GameData& data = game::GameData::Get();
+        GameObject::Create("depot")->AddComponent<game::DepoManager>();
+        GameObject::Create("cargo")->AddComponent<game::LoadTypeManager>()->mainloadTypes =
+            data.cargo.mainloadTypes;
+        GameObject::Create("companies")->AddComponent<game::CompanyInfosManager>()->loadCompanys =
+            data.companies;
+        GameObject::Create("maps")->AddComponent<game::MapTypeManager>()->mapTypes = data.maps;
+        GameObject::Create("clock")->AddComponent<game::TimeController>()->timeRunning = false;
+    });
+}
+
+// A copy of a committed fixture in a fresh directory: opening a save may write beside it.
+class SaveFixture : public testing_support::HeadlessEngine {
+public:
+    fs::path dir;
+    std::string Copy(const std::string& name) {
+        std::string tmpl = (fs::temp_directory_path() / "haulier-fixture-XXXXXX").string();
+        EXPECT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+        fs::copy_file(fs::path(HAULIER_SOURCE_DIR) / "tests" / "fixtures" / name, dir / "save.db");
+        return (dir / "save.db").string();
+    }
+    ~SaveFixture() override {
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+    }
+};
+
+using Stored = std::variant<int, float, std::string>;
+
+// save-01-first-launch-city-depot.db: a first launch in English, the settings changed (quality 2,
+// the steering wheel, visual effects on), a new game, half a second in the city at 17:00 of
+// 2026-12-30, then the depot on day 1 with building 1 owned: three jobs drawn, the first accepted.
+const std::map<std::string, Stored>& FirstFixture() {
+    static const std::map<std::string, Stored> keys = {
+        {"ActiveWorkPieceChildLoadType0", 2},
+        {"ActiveWorkPieceCompanyName0", std::string("Anadolu Yapı")},
+        {"ActiveWorkPieceLoadType0", 1},
+        {"ActiveWorkPieceMapName0", std::string("Liman")},
+        {"ActiveWorkPieceProfit0", 494},
+        {"ActiveWorkPieceSpecialName0", std::string("WorkItem995137SpecialCode668460NetData830082")},
+        {"ActiveWorkPieceStartDay0", 1},
+        {"ActiveWorkPieceTime0", 15},
+        {"ActiveWorksCount", 1},
+        {"BaseBuilding1", 1},
+        {"BuyedCar0", 1},
+        {"ControlID", 1},
+        {"CreatedWorks", 1},
+        {"Garage", 1},
+        {"GetDayNewWorks", 1},
+        {"GetDayValue", 1},
+        {"GetInvoiceDay", 15},
+        {"Language", 1},
+        {"LoadedLevel", 1},
+        {"Money", 100},
+        {"NewWorkPieceChildLoadType0", 1},
+        {"NewWorkPieceChildLoadType1", 2},
+        {"NewWorkPieceCompanyName0", std::string("Anadolu Yapı")},
+        {"NewWorkPieceCompanyName1", std::string("Anadolu Yapı")},
+        {"NewWorkPieceLoadType0", 1},
+        {"NewWorkPieceLoadType1", 1},
+        {"NewWorkPieceMapName0", std::string("Sanayi Bölgesi")},
+        {"NewWorkPieceMapName1", std::string("Sanayi Bölgesi")},
+        {"NewWorkPieceProfit0", 336},
+        {"NewWorkPieceProfit1", 490},
+        {"NewWorkPieceSpecialName0", std::string("WorkItem728640SpecialCode108483NetData453028")},
+        {"NewWorkPieceSpecialName1", std::string("WorkItem810661SpecialCode339665NetData474434")},
+        {"NewWorkPieceTime0", 17},
+        {"NewWorkPieceTime1", 15},
+        {"NewWorksCount", 2},
+        {"QualityLevelSettings", 2},
+        {"SavedDay", 30},
+        {"SavedHour", 17.0266666412354f},
+        {"SavedMinute", 1},
+        {"SavedMonth", 12},
+        {"SavedSecond", 36},
+        {"SavedYear", 2026},
+        {"Sensivity", 0.200000002980232f},
+        {"SkyboxBlendSave", 0.03999999538064f},
+        {"VisualGraphicsToggle", 1},
+        {"ZoneState", 0},
+    };
+    return keys;
+}
+
+}  // namespace
+
+TEST_F(SaveFixture, DISABLED_WriteANewFixture) {
+    // HAULIER_NEW_FIXTURE=tests/fixtures/<name>.db tests_game --gtest_also_run_disabled_tests
+    //   --gtest_filter=SaveFixture.DISABLED_WriteANewFixture
+    const char* out = std::getenv("HAULIER_NEW_FIXTURE");
+    ASSERT_NE(out, nullptr) << "set HAULIER_NEW_FIXTURE to the new fixture's path";
+    ASSERT_FALSE(fs::exists(out)) << "a fixture is never rewritten: give the new one a new name";
+    Application::OverrideSystemLanguage(SystemLanguage::English);
+    Random::InitState(2026);
+    {
+        Engine game;
+        game.UseSave(SaveDatabase::Open(out));
+        ASSERT_TRUE(game::Boot(game));
+        RegisterDepotScene(game);
+        HeadlessOptions script;
+        script.scriptText =
+            "wait 5\n"
+            "click SettingsButton\nwait 2\nclick Quality2\nclick Control1\nclick VisualToggle\nwait 2\n"
+            "click CloseSettingsButton\nwait 2\n"
+            "click NewGameButton\nwait 5\n"
+            "click CityButton\nwait 30\n";
+        ASSERT_EQ(RunHeadless(game, script), 0);
+        ASSERT_EQ(game.activeSceneIndex(), game::kCityZoneScene);
+        SaveStore::SetInt("BaseBuilding1", 1);  // the first building, so the depot has cargo to offer
+        game.LoadSceneImmediate(kDepotScene);
+        game.Tick(1.0f / 60);
+        game::DepoManager& depot = *game::DepoManager::instance;
+        depot.OpenNewWorkPanel();
+        ASSERT_FALSE(depot.newWorks.empty());
+        // Accepting a job moves it from the offer to the accepted list and saves both.
+        depot.activeWorks.push_back(depot.newWorks.front());
+        depot.newWorks.erase(depot.newWorks.begin());
+        depot.DeleteNewWorksItem(depot.newWorks);
+        depot.DeleteActiveWorkItem(depot.activeWorks);
+        game.Tick(1.0f / 60);
+    }
+    Application::ClearLanguageOverride();
+    Random::ClearOverride();
+    auto written = SaveDatabase::Open(out);
+    ASSERT_NE(written, nullptr);
+    // The new fixture's table, to paste next to FirstFixture() (floats to the last bit of the double).
+    for (const auto& [k, text] : written->Snapshot()) {
+        switch (*written->KindOf(k)) {
+            case SaveKind::Int:
+                std::printf("        {\"%s\", %s},\n", k.c_str(), text.c_str());
+                break;
+            case SaveKind::Float:
+                std::printf("        {\"%s\", %.17gf},\n", k.c_str(),
+                            static_cast<double>(written->GetFloat(k)));
+                break;
+            case SaveKind::String:
+                std::printf("        {\"%s\", std::string(\"%s\")},\n", k.c_str(), text.c_str());
+                break;
+        }
+    }
+}
+
+TEST_F(SaveFixture, EveryKeyOfTheFirstFixtureReadsBackWithItsKindAndValue) {
+    auto save = SaveDatabase::Open(Copy("save-01-first-launch-city-depot.db"));
+    ASSERT_NE(save, nullptr);
+    std::map<std::string, std::string> unexpected = save->Snapshot();
+    for (const auto& [key, value] : FirstFixture()) {
+        unexpected.erase(key);
+        const auto kind = static_cast<SaveKind>(value.index());
+        ASSERT_EQ(save->KindOf(key), kind) << key;
+        if (const int* i = std::get_if<int>(&value)) {
+            EXPECT_EQ(save->GetInt(key), *i) << key;
+        } else if (const float* f = std::get_if<float>(&value)) {
+            EXPECT_EQ(save->GetFloat(key), *f) << key;
+        } else {
+            EXPECT_EQ(save->GetString(key), std::get<std::string>(value)) << key;
+        }
+    }
+    EXPECT_TRUE(unexpected.empty()) << "a key the table does not list: " << unexpected.begin()->first;
+}
+
+TEST_F(SaveFixture, TheGamePlaysOnTheFirstFixture) {
+    engine.UseSave(SaveDatabase::Open(Copy("save-01-first-launch-city-depot.db")));
+    ASSERT_TRUE(game::Boot(engine, game::kCityZoneScene));
+    RegisterDepotScene(engine);
+    Frames(1);
+    // The clock goes on from the saved time, and the day counter from the saved day.
+    EXPECT_EQ(game::TimeController::instance->currentTime.ToString("yyyy-MM-dd HH:mm"), "2026-12-30 17:01");
+    EXPECT_EQ(SaveStore::GetInt("GetDayValue"), 1);
+
+    // The set-up scene's wallet shows the stored money, its labels the stored language.
+    engine.LoadSceneImmediate(game::kCompanySetupScene);
+    Frames(1);
+    EXPECT_EQ(GameObject::Find("MoneyText")->GetComponent<Text>()->text(), "100");
+    EXPECT_EQ(GameObject::Find("MusicButton")->GetComponentInChildren<Text>()->text(),
+              game::GameData::Get().Text(game::kTextMusic)[1]);
+
+    // The depot finds both lists again, links and all, and draws nothing more on the same day.
+    engine.LoadSceneImmediate(kDepotScene);
+    Frames(1);
+    game::DepoManager& depot = *game::DepoManager::instance;
+    ASSERT_EQ(depot.activeWorks.size(), 1u);
+    const game::WorkItem& accepted = *depot.activeWorks[0];
+    EXPECT_TRUE(accepted.IsComplete());
+    EXPECT_EQ(accepted.specialWorkCode, "WorkItem995137SpecialCode668460NetData830082");
+    EXPECT_EQ(accepted.startDay, 1);
+    EXPECT_EQ(accepted.maps->mapTypeName[0], "Liman");
+    depot.OpenNewWorkPanel();
+    ASSERT_EQ(depot.newWorks.size(), 2u);
+    EXPECT_EQ(depot.newWorks[1]->specialWorkCode, "WorkItem810661SpecialCode339665NetData474434");
+    EXPECT_TRUE(depot.newWorks[1]->IsComplete());
+    EXPECT_EQ(SaveStore::GetInt("NewWorksCount"), 2);
+}
