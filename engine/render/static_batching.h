@@ -22,7 +22,9 @@ struct StaticBatchResult {
 };
 
 struct StaticBatching {
-    static constexpr float kDefaultCellSize = 64.0f;  // metres along X and Z
+    // Metres along X and Z. Larger cells mean fewer draws; smaller ones cull closer and keep each
+    // batch's lamp list short (bench/level_bench.cpp weighs the two).
+    static constexpr float kDefaultCellSize = 128.0f;
     // Merges the renderers on `objects` (their own, not their children's).
     static StaticBatchResult Combine(const std::vector<GameObject*>& objects,
                                      float cellSize = kDefaultCellSize);

@@ -16,6 +16,7 @@
 #include "engine/vehicle/trailer.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/core/street_lights_manager.h"
+#include "game/scenes/generated_level.h"
 #include "game/scenes/level_loader.h"
 #include "game/scenes/way_point.h"
 #include "headless_engine.h"
@@ -325,4 +326,25 @@ TEST_F(LevelBuild, BuiltFromFileMatchesTheSameTreeBuiltByHand) {
     EXPECT_NEAR(RenderSettings::fogColor.r, 128.0f / 255.0f, 1e-6f);
     EXPECT_FLOAT_EQ(RenderSettings::ambientIntensity, 1.5f);
     RenderSettings::Reset();
+}
+
+TEST_F(LevelBuild, StaticGeometryIsMergedAndWhatRunsCodeIsNot) {
+    game::GeneratedLevelSize size;
+    size.boxes = 300;
+    size.lamps = 4;
+    size.side = 100.0f;
+    BuiltLevel level = Load(GeneratedLevelText(size));
+    EXPECT_GT(level.batching().batches, 4);
+    EXPECT_LE(level.batching().batches, 24);  // six colours in four cells
+    EXPECT_GE(level.batching().renderersMerged, 290);
+    EXPECT_FALSE(level.Require<MeshRenderer>("Town/Box7")->enabled());
+    // The lamps' posts and glows stay on their own renderers, under a prefab that runs code.
+    for (StreetLight* lamp : level.All<StreetLight>())
+        for (MeshRenderer* r : lamp->gameObject()->GetComponentsInChildren<MeshRenderer>(true))
+            EXPECT_TRUE(r->enabled());
+    EXPECT_EQ(level.All<StreetLight>().size(), 4u);
+    // "static": false keeps an object out.
+    BuiltLevel kept = Load(R"({"objects": [{"name": "A", "prefab": "Box", "static": false},
+                                         {"name": "B", "prefab": "Box", "static": false}]})");
+    EXPECT_EQ(kept.batching().batches, 0);
 }
