@@ -14,6 +14,7 @@
 #include "game/core/catalogue_file.h"
 #include "game/scenes/boot.h"
 #include "game/scenes/game_data.h"
+#include "game/scenes/overview.h"
 #include "platform/headless/headless_runner.h"
 #ifdef HAULIER_HAS_WINDOW
 #include "platform/window/window_runner.h"
@@ -31,6 +32,8 @@ constexpr const char* kUsage =
     "  --seed N            seed the random ranges for a repeatable run\n"
     "  --scene N           start in scene N instead of the start scene (developers; 100+ are demos)\n"
     "  --screenshot FILE   write frame N (see --frames) as PNG and quit\n"
+    "  --overview          show the scene from above, frozen, with colliders, triggers and\n"
+    "                      way-point links drawn as lines (level work; with --screenshot)\n"
     "  --touch             show the on-screen touch controls\n"
     "  --fullscreen        start fullscreen (F11 toggles)\n"
     "  --version           the version and the commit it was built from\n"
@@ -45,6 +48,7 @@ struct Options {
     std::string screenshot;
     bool touch = false;
     bool fullscreen = false;
+    bool overview = false;
     bool seeded = false;
     int scene = 0;
     unsigned long long seed = 0;
@@ -79,6 +83,8 @@ int Parse(int argc, char** argv, Options& o) {
             o.touch = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--overview") {
+            o.overview = true;
         } else if (a == "--frames" || a == "--seed" || a == "--scene") {
             const char* v = value(a.data());
             long long n = 0;
@@ -146,6 +152,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "haulier: there is no scene %d\n", o.scene);
         return 2;
     }
+    if (o.overview) {
+        // A layout is reviewed as it was built: nothing moves.
+        if (!game::ShowOverview()) return 1;
+        engine.SetTimeScale(0.0f);
+    }
 
     bool headless = o.headless || !o.script.empty();
 #ifdef HAULIER_HAS_WINDOW
@@ -157,6 +168,7 @@ int main(int argc, char** argv) {
         platform::WindowOptions w;
         w.fullscreen = o.fullscreen;
         w.touch = o.touch;
+        w.overlay = o.overview;
         w.screenshotPath = o.screenshot;
         if (o.frames > 0) w.screenshotFrame = o.frames;
         return platform::RunWindowed(engine, w);

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
@@ -23,6 +24,7 @@ RenderModel::RenderModel() {
 }
 void RenderModel::OnSceneUnloading(int) {
     RenderSettings::Reset();
+    DebugLines::Clear();
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/graphics_optimizer.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -453,7 +454,11 @@ bool EngineBridge::Collect(float seconds, SceneDrawList& scene, UiDrawList& ui) 
     engine::Screen::SetResolution(window_.width(), window_.height(), window_.fullscreen());
     CollectScene(scene);
     CollectUi(seconds, ui);
-    if (window_.overlayVisible) CollectPhysicsShapes(scene);
+    if (window_.overlayVisible) {
+        CollectPhysicsShapes(scene);
+        for (const engine::DebugLine& l : engine::DebugLines::all())
+            scene.debugLines.push_back({l.from, l.to, l.color});
+    }
     Sweep();
     bool anyUi = false;
     for (const UiCanvas& c : ui.canvases) anyUi = anyUi || !c.items.empty();

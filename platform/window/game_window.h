@@ -30,6 +30,7 @@ struct WindowOptions {
     int screenshotFrame = 1;
     // Stop after this many frames (0 or less: run until quit).
     int frames = -1;
+    bool overlay = false;  // start with the developer overlay (F3) on
     std::string title = "Haulier";
 };
 

@@ -142,6 +142,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, const Fram
     SignalScope signals;
     std::unique_ptr<GameWindow> window = GameWindow::Open(options);
     if (!window) return 1;
+    window->overlayVisible = options.overlay;
     RunSound sound(engine, options.screenshotPath.empty());
     // Without a source of its own the run shows the engine's model, or the demo scene when the model
     // has nothing to show. Declared after the window, so it lets go of its GL objects first.
