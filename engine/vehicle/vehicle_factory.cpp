@@ -136,50 +136,51 @@ std::array<WheelCollider*, 2> AddAxle(GameObject& root, const Blueprint& s, floa
 
 }  // namespace
 
+void BuildVehicle(GameObject& root, const VehicleBlueprint& s, const std::string& vehicleKey) {
+    AddChassis(root, s);
+    auto* vc = root.AddComponent<VehicleController>();
+    vc->tuning = s.tuning;
+    vc->hitchPoint = s.hitchPoint;
+    int n = 0;
+    for (const AxleLayout& a : s.axles) {
+        for (WheelCollider* wc : AddAxle(root, s, a.z, n)) {
+            VehicleController::Wheel w;
+            w.collider = wc;
+            w.steer = a.steer;
+            w.drive = a.drive;
+            w.handbrake = a.handbrake;
+            vc->wheels.push_back(w);
+        }
+    }
+    auto* paint = root.AddComponent<VehiclePaint>();
+    paint->defaultColor = s.paint;
+    if (!vehicleKey.empty()) paint->SetVehicleKey(vehicleKey);
+}
+
+void BuildTrailer(GameObject& root, const TrailerBlueprint& s) {
+    AddChassis(root, s);
+    GameObject* legs = GameObject::Create("LandingGear", root.transform());
+    legs->transform()->SetLocalPosition(s.landingGear.center);
+    legs->AddComponent<BoxCollider>()->SetSize(s.landingGear.size);
+    auto* trailer = root.AddComponent<Trailer>();
+    trailer->kingpin = s.kingpin;
+    trailer->landingGear = legs;
+    int n = 0;
+    for (float z : s.axles)
+        for (WheelCollider* wc : AddAxle(root, s, z, n)) trailer->wheels.emplace_back(wc);
+}
+
 GameObject* SpawnVehicle(const VehicleBlueprint& blueprint, const Vector3& position,
                          const Quaternion& rotation, const std::string& vehicleKey) {
     const VehicleBlueprint s = blueprint;  // the prefab runs later, inside Instantiate
-    return Instantiate(
-        [s, vehicleKey](GameObject& root) {
-            AddChassis(root, s);
-            auto* vc = root.AddComponent<VehicleController>();
-            vc->tuning = s.tuning;
-            vc->hitchPoint = s.hitchPoint;
-            int n = 0;
-            for (const AxleLayout& a : s.axles) {
-                for (WheelCollider* wc : AddAxle(root, s, a.z, n)) {
-                    VehicleController::Wheel w;
-                    w.collider = wc;
-                    w.steer = a.steer;
-                    w.drive = a.drive;
-                    w.handbrake = a.handbrake;
-                    vc->wheels.push_back(w);
-                }
-            }
-            auto* paint = root.AddComponent<VehiclePaint>();
-            paint->defaultColor = s.paint;
-            if (!vehicleKey.empty()) paint->SetVehicleKey(vehicleKey);
-        },
-        position, rotation, nullptr, s.name);
+    return Instantiate([s, vehicleKey](GameObject& root) { BuildVehicle(root, s, vehicleKey); }, position,
+                       rotation, nullptr, s.name);
 }
 
 GameObject* SpawnTrailer(const TrailerBlueprint& blueprint, const Vector3& position,
                          const Quaternion& rotation) {
     const TrailerBlueprint s = blueprint;
-    return Instantiate(
-        [s](GameObject& root) {
-            AddChassis(root, s);
-            GameObject* legs = GameObject::Create("LandingGear", root.transform());
-            legs->transform()->SetLocalPosition(s.landingGear.center);
-            legs->AddComponent<BoxCollider>()->SetSize(s.landingGear.size);
-            auto* trailer = root.AddComponent<Trailer>();
-            trailer->kingpin = s.kingpin;
-            trailer->landingGear = legs;
-            int n = 0;
-            for (float z : s.axles)
-                for (WheelCollider* wc : AddAxle(root, s, z, n)) trailer->wheels.emplace_back(wc);
-        },
-        position, rotation, nullptr, s.name);
+    return Instantiate([s](GameObject& root) { BuildTrailer(root, s); }, position, rotation, nullptr, s.name);
 }
 
 GameObject* SpawnGround(float size, float top) {

@@ -73,6 +73,11 @@ GameObject* SpawnVehicle(const VehicleBlueprint& blueprint, const Vector3& posit
 GameObject* SpawnTrailer(const TrailerBlueprint& blueprint, const Vector3& position,
                          const Quaternion& rotation = Quaternion(1, 0, 0, 0));
 
+// The same onto an existing root, for prefabs that add their own parts around the vehicle (the game's
+// catalogue vehicles). Call inside a prefab builder, so nothing wakes before the whole vehicle exists.
+void BuildVehicle(GameObject& root, const VehicleBlueprint& blueprint, const std::string& vehicleKey = "");
+void BuildTrailer(GameObject& root, const TrailerBlueprint& blueprint);
+
 // A flat static ground of `size` metres square whose top is at `top`.
 GameObject* SpawnGround(float size = 400.0f, float top = 0.0f);
 // A static ramp rising along +Z at `degrees`, starting at ground level at `start`; `length` and

@@ -103,6 +103,33 @@ std::vector<int> CatalogueEntry::Ints(const std::string& field) const {
     return out;
 }
 
+std::vector<float> CatalogueEntry::Floats(const std::string& field) const {
+    const json& v = Field(field);
+    if (!v.is_array()) Fail(field, std::string("must be an array of numbers, is ") + TypeName(v));
+    std::vector<float> out;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (!v[i].is_number()) Fail(field + "[" + std::to_string(i) + "]", "must be a number");
+        out.push_back(v[i].get<float>());
+    }
+    return out;
+}
+
+std::vector<std::optional<int>> CatalogueEntry::OptionalInts(const std::string& field) const {
+    const json& v = Field(field);
+    if (!v.is_array()) Fail(field, std::string("must be an array of integers or nulls, is ") + TypeName(v));
+    std::vector<std::optional<int>> out;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (v[i].is_null()) {
+            out.emplace_back();
+            continue;
+        }
+        if (!v[i].is_number_integer())
+            Fail(field + "[" + std::to_string(i) + "]", "must be an integer or null");
+        out.emplace_back(v[i].get<int>());
+    }
+    return out;
+}
+
 LocalizedText CatalogueEntry::Texts(const std::string& field) const {
     const json& v = Field(field);
     if (!v.is_array() || v.size() != kLanguageCount)

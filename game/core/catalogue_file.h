@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     std::string String(const std::string& field) const;
     std::string String(const std::string& field, const std::string& fallback) const;
     std::vector<int> Ints(const std::string& field) const;
+    std::vector<float> Floats(const std::string& field) const;
+    // Integers where null stands for "none" (a part not fitted, say).
+    std::vector<std::optional<int>> OptionalInts(const std::string& field) const;
     // Exactly one non-empty, valid UTF-8 text per language.
     LocalizedText Texts(const std::string& field) const;
     CatalogueEntry Object(const std::string& field) const;

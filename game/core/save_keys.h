@@ -80,6 +80,21 @@ inline constexpr SaveKey kGetInvoiceDay{"GetInvoiceDay", Int};
 // The weather and time preset a mission picked, 0..3; other values keep the scene's own.
 inline constexpr SaveKey kWeatherTimeRandom{"WeatherTimeRandom", Int};
 
+// ---- the job vehicle (written by the job start; the drive scenes and the fleet read them) ----
+// The job vehicle's category: 0 pickup, 1 truck, 2 big truck with a trailer.
+inline constexpr SaveKey kMissionTruckState{"MissionTruckState", Int};
+// The job vehicle's index in its category's list of the vehicle catalogue.
+inline constexpr SaveKey kMissionEquipTruck{"MissionEquipTruck", Int};
+// The catalogue index of the vehicle last driven into the own-vehicle garage (written by catalogue
+// vehicles and hub cars, read by the zone arrival); absent reads 0.
+inline constexpr SaveKey kInGarageCar{"InGarageCar", Int};
+// 1 while vehicle (category, index) is out on a hired worker's job: "CarWorkerUsed" + category + index,
+// each one digit (written by the workers' manager, read by the vehicle's information).
+inline constexpr SaveKeyFamily kCarWorkerUsed{"CarWorkerUsed", Int};
+inline std::string CarWorkerUsed(int category, int index) {
+    return std::string(kCarWorkerUsed.prefix) + std::to_string(category) + std::to_string(index);
+}
+
 // ---- hub ----
 // 1 when hub building n is bought; it unlocks cargo category n and the maps that accept it.
 inline constexpr SaveKeyFamily kBaseBuilding{"BaseBuilding", Int};
@@ -106,8 +121,11 @@ inline constexpr SaveKey kCoreKeys[] = {
     kGetDayValue,
     kGetInvoiceDay,
     kWeatherTimeRandom,
+    kMissionTruckState,
+    kMissionEquipTruck,
+    kInGarageCar,
 };
-inline constexpr SaveKeyFamily kCoreKeyFamilies[] = {kBuyedCar, kBaseBuilding};
+inline constexpr SaveKeyFamily kCoreKeyFamilies[] = {kBuyedCar, kBaseBuilding, kCarWorkerUsed};
 
 }  // namespace keys
 }  // namespace game

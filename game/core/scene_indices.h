@@ -23,6 +23,8 @@ inline constexpr int kDealerScene = 18;
 inline constexpr int kFirstDemoScene = 100;
 inline constexpr int kPhysicsDemoScene = 100;
 inline constexpr int kUiDemoScene = 101;
+// The fleet yard: a developer's test road for the catalogue vehicles.
+inline constexpr int kFleetYardScene = 102;
 
 inline bool IsDemoScene(int buildIndex) {
     return buildIndex >= kFirstDemoScene;

@@ -53,6 +53,26 @@ enum TextId : int {
     kTextSaveReadOnly = 2802,
     kTextSaveInUse = 2803,
     kTextSaveUnavailable = 2804,
+    // the fleet yard and the driving screen
+    kTextFleetYard = 1500,
+    kTextPickups = 1501,  // 1501..1503: the vehicle categories 0..2
+    kTextTrucks = 1502,
+    kTextBigTrucks = 1503,
+    kTextNext = 1504,
+    kTextBack = 1505,
+    kTextDrive = 1506,
+    kTextLeave = 1507,
+    kTextPrice = 1508,
+    kTextTopSpeed = 1509,
+    kTextPayload = 1510,
+    kTextParts = 1511,
+    kTextKmh = 1512,
+    kTextGas = 1513,
+    kTextBrake = 1514,
+    kTextLeft = 1515,
+    kTextRight = 1516,
+    kTextNoParts = 1517,
+    kTextWalkHint = 1518,
 };
 
 inline constexpr int kControllerNameCount = 4;
@@ -106,6 +126,25 @@ inline constexpr int kShownTextIds[] = {
     kTextSaveReadOnly,
     kTextSaveInUse,
     kTextSaveUnavailable,
+    kTextFleetYard,
+    kTextPickups,
+    kTextTrucks,
+    kTextBigTrucks,
+    kTextNext,
+    kTextBack,
+    kTextDrive,
+    kTextLeave,
+    kTextPrice,
+    kTextTopSpeed,
+    kTextPayload,
+    kTextParts,
+    kTextKmh,
+    kTextGas,
+    kTextBrake,
+    kTextLeft,
+    kTextRight,
+    kTextNoParts,
+    kTextWalkHint,
 };
 
 }  // namespace game

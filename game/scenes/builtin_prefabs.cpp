@@ -209,7 +209,8 @@ void RegisterBuiltinPrefabs(PrefabRegistry& r) {
 
 void RegisterGamePrefabs(PrefabRegistry& registry) {
     RegisterBuiltinPrefabs(registry);
-    // Each subsystem's prefabs go here: RegisterFleetPrefabs(registry); ...
+    // Each subsystem's prefabs go here.
+    RegisterFleetPrefabs(registry);
 }
 
 }  // namespace game

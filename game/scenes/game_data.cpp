@@ -22,6 +22,7 @@ GameData GameData::LoadAll() {
     int categories = static_cast<int>(d.cargo.mainloadTypes.size());
     d.maps = LoadMapCatalogue(CatalogueFile("maps.json"), categories, IsMapSceneIndex);
     d.companies = LoadCompanyCatalogue(CatalogueFile("companies.json"), categories);
+    d.vehicles = LoadVehicleCatalogue(CatalogueFile("vehicles.json"), categories);
     d.levels = LevelFile::LoadAll();
     return d;
 }

@@ -9,6 +9,7 @@
 
 #include "game/company/cargo_catalogue.h"
 #include "game/core/strings_pack.h"
+#include "game/fleet/vehicle_catalogue.h"
 #include "game/scenes/level_file.h"
 
 namespace game {
@@ -20,6 +21,7 @@ struct GameData {
     std::vector<CompanyLoadTypes> companies;
     // Every level in data/levels, checked against the prefab registry, by file name ("city.json").
     std::map<std::string, LevelFile> levels;
+    VehicleCatalogue vehicles;
 
     // Reads every file; throws CatalogueError with the first problem, including a text row the
     // scenes show that the table lacks.

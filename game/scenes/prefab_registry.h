@@ -159,5 +159,7 @@ private:
 const PrefabRegistry& Prefabs();
 // Every prefab of the game: the built-in ones (builtin_prefabs.cpp) and each subsystem's.
 void RegisterGamePrefabs(PrefabRegistry& registry);
+// The fleet's catalogue vehicles (fleet_prefabs.cpp).
+void RegisterFleetPrefabs(PrefabRegistry& registry);
 
 }  // namespace game

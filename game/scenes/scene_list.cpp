@@ -5,6 +5,7 @@
 #include "engine/media/ui_demo.h"
 #include "game/scenes/clock_scene.h"
 #include "game/scenes/driving_demo_scene.h"
+#include "game/scenes/fleet_yard_scene.h"
 #include "game/scenes/level_loader.h"
 #include "game/scenes/startup_scenes.h"
 
@@ -36,6 +37,8 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterLevelScene(engine, kPhysicsDemoScene, "Demo: truck and trailer", "driving_demo.json",
                        BuildDrivingDemoScene);
     engine.RegisterScene(kUiDemoScene, "Demo: UI", engine::BuildUiDemoScene);
+    // Developer scenes, reached with --scene.
+    RegisterLevelScene(engine, kFleetYardScene, "Fleet yard", "fleet_yard.json", BuildFleetYardScene);
 }
 
 }  // namespace game

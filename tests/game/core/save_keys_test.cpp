@@ -13,6 +13,7 @@
 #include "engine/save/save_database.h"
 #include "game/company/save_keys.h"
 #include "game/core/save_keys.h"
+#include "game/fleet/save_keys.h"
 
 using namespace game;
 using engine::SaveDatabase;
@@ -42,6 +43,7 @@ std::vector<Listed> EveryListedKey() {
     families(keys::kCoreKeyFamilies);
     plain(keys::kCompanyKeys);
     families(keys::kCompanyKeyFamilies);
+    families(keys::kFleetKeyFamilies);
     return out;
 }
 
