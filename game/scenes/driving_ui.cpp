@@ -72,6 +72,10 @@ GameObject* BuildDrivingCamera() {
     cam->backgroundColor = Color(0.45f, 0.62f, 0.85f, 1.0f);
     auto* chase = go->AddComponent<ChaseCamera>();
     chase->findTarget = false;
+    // Far enough back and up to see over a 13-14 m trailer, the longest the catalogue has.
+    chase->height = 3.6f;
+    chase->lookHeight = 1.6f;
+    chase->trailerDistance = 13.0f;
     go->SetActive(false);
     return go;
 }

@@ -28,8 +28,8 @@ using ui::Place;
 
 namespace {
 
-// Stand-in for the walking player: a capsule that walks on W/S and turns on A/D, with a camera
-// behind it. Only enough to stand somewhere after leaving a vehicle.
+// Stand-in for the walking player: a capsule that walks on W/S and turns on A/D, seen from its eyes.
+// Only enough to stand somewhere after leaving a vehicle.
 class StandInWalker : public Behaviour {
 public:
     float speed = 4.0f;      // m/s
@@ -160,8 +160,10 @@ void BuildFleetYardScene(const BuiltLevel& level) {
                    Color(0.95f, 0.6f, 0.2f, 1.0f), walker->transform());
     GameObject* eye = GameObject::Create("WalkerCamera", walker->transform());
     eye->SetTag("MainCamera");
-    eye->transform()->SetLocalPosition({0.0f, 3.0f, -6.0f});
-    eye->transform()->SetLocalRotation(quat::Euler(12, 0, 0));
+    // First person, as the walking player will be: a camera behind the walker would end up inside
+    // the vehicle it just stepped out of.
+    eye->transform()->SetLocalPosition({0.0f, 1.7f, 0.0f});
+    eye->transform()->SetLocalRotation(quat::Euler(8, 0, 0));
     eye->AddComponent<Camera>()->backgroundColor = Color(0.45f, 0.62f, 0.85f, 1.0f);
 
     auto* manager = GameObject::Create("GeneralCarManager")->AddComponent<GeneralCarManager>();
@@ -174,7 +176,7 @@ void BuildFleetYardScene(const BuiltLevel& level) {
     Transform* c = canvas->transform();
     auto* picker = canvas->AddComponent<FleetYardPicker>();
     if (pad != nullptr) picker->pad = pad->transform()->position();
-    GameObject* panel = ui::Panel(c, "PickerPanel", {{0.0f, 1.0f}, {300, -250}, {560, 470}});
+    GameObject* panel = ui::Panel(c, "PickerPanel", {{0.0f, 1.0f}, {300, -265}, {560, 500}});
     Transform* p = panel->transform();
     picker->panel = panel;
     ui::Label(p, "Title", {{0.5f, 1.0f}, {0, -36}, {520, 50}}, kTextFleetYard, 32);
@@ -187,7 +189,7 @@ void BuildFleetYardScene(const BuiltLevel& level) {
     picker->priceText = InfoRow(p, "Price", kTextPrice, -210);
     picker->speedText = InfoRow(p, "Speed", kTextTopSpeed, -250);
     picker->payloadText = InfoRow(p, "Payload", kTextPayload, -290);
-    picker->partsText = InfoRow(p, "Parts", kTextParts, -330, 60.0f);
+    picker->partsText = InfoRow(p, "Parts", kTextParts, -330, 90.0f);
     picker->partsText->wrap = true;
     ui::Button(p, "BackButton", {{0.5f, 0.0f}, {-180, 50}, {160, 56}}, kTextBack, picker,
                [picker] { picker->Back(); });

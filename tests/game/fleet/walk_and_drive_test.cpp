@@ -3,6 +3,7 @@
 // entry spawns complete.
 #include <gtest/gtest.h>
 
+#include "engine/core/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/vehicle/chase_camera.h"
@@ -10,7 +11,9 @@
 #include "engine/vehicle/vehicle_controller.h"
 #include "engine/vehicle/vehicle_paint.h"
 #include "fleet_fixture.h"
+#include "game/core/fade_controller.h"
 #include "game/fleet/catalogue_vehicle.h"
+#include "game/fleet/driving_hud.h"
 #include "game/fleet/general_car_manager.h"
 #include "game/fleet/save_keys.h"
 #include "game/fleet/truck_color.h"
@@ -175,4 +178,48 @@ TEST_F(FleetScene, StoredPaintWinsOverTheCatalogueColour) {
     // The doors follow the cab.
     GameObject* door = painted->transform()->Find("DoorLeft")->gameObject();
     EXPECT_EQ(door->GetComponent<MeshRenderer>()->sharedMaterials()[0]->color(), Color(0, 0.5f, 1, 1));
+}
+
+// The garage approach nothing in the game starts yet: the scene's StopMove fades out, and one second
+// later the vehicle is remembered for the garage and the loading scene takes over.
+TEST_F(FleetScene, StopMoveFadesOutThenLeavesForTheGarageThroughTheLoadingScene) {
+    bool loading = false;
+    engine.RegisterScene(8, "loading", [&loading] { loading = true; });
+    Build(testing_support::TestCatalogue(),
+          [] { GameObject::Create("fade")->AddComponent<FadeController>(); });
+    MainVehicleScript* mvs = SpawnForDrive(0, 1, vec3::zero);
+    Frames(2);
+    mvs->moveGarage = true;
+    mvs->StopMove();
+    EXPECT_FALSE(mvs->moveGarage);
+    Frames(30);
+    EXPECT_FALSE(loading) << "not before the fade's second";
+    Frames(40);
+    EXPECT_TRUE(loading);
+    EXPECT_EQ(SaveStore::GetInt(keys::kInGarageCar), 1);
+    EXPECT_EQ(SaveStore::GetInt(keys::kLoadedLevel), 12);
+}
+
+// On a touch screen the HUD's pedals and steering reach the driven vehicle; leaving lets go of them.
+TEST_F(FleetScene, TouchControlsDriveTheEnteredVehicleAndLetGoOnLeaving) {
+    Build();
+    Switch s = MakeSwitch();
+    auto* hud = s.hud->AddComponent<DrivingHud>();
+    MainVehicleScript* mvs = SpawnForDrive(0, 0, vec3::zero);
+    auto* car = mvs->GetComponent<VehicleController>();
+    Frames(1);
+    ASSERT_TRUE(s.manager->EnterCar(mvs->gameObject()));
+    Input::state().SetTouchMode(true);
+    SaveStore::SetInt(keys::kControlId, 0);
+    hud->gasHeld = true;
+    hud->leftHeld = true;
+    Frames(1);
+    EXPECT_FLOAT_EQ(car->throttlePedal, 1.0f);
+    EXPECT_TRUE(car->steerLeftButton);
+    EXPECT_EQ(car->steeringControl, SteeringControl::Buttons);
+    s.manager->ExitCarButton();
+    Input::state().SetTouchMode(false);
+    EXPECT_FLOAT_EQ(car->throttlePedal, 0.0f);
+    EXPECT_FALSE(car->steerLeftButton);
+    EXPECT_FALSE(car->canControl);
 }
