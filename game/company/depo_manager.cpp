@@ -218,18 +218,24 @@ WorkItemRef DepoManager::LoadRow(const WorkRowKeys& rows, int i) const {
     w->savedLoadType = ReadCell<int>(*w, rows.loadType, i);
     w->childLoadTypeValue = ReadCell<int>(*w, rows.childLoadType, i);
 
+    // A scene without the catalogues (the hub, where a job's truck comes back) leaves the links empty
+    // as a matter of course; only a catalogue that lacks what a row names, or a cell that cannot be
+    // read, is worth a line.
+    bool missing = !w->unreadCells.empty();
     if (const MapTypeManager* maps = MapTypeManager::instance.get()) {
         if (const MapType* m = maps->FindMap(w->mapname)) w->maps = *m;
+        missing = missing || !w->maps;
     }
     if (const LoadTypeManager* cargo = LoadTypeManager::instance.get()) {
         if (const MainLoads* m = cargo->FindCategory(w->savedLoadType)) w->loadsType = *m;
         if (const LoadType* v = cargo->FindVariant(w->savedLoadType, w->childLoadTypeValue))
             w->childLoadType = *v;
+        missing = missing || !w->loadsType || !w->childLoadType;
     }
     if (const CompanyInfosManager* companies = CompanyInfosManager::instance.get()) {
         if (auto logo = companies->FindLogo(w->companyName)) w->companyLogo = *logo;
     }
-    if (!w->IsComplete()) {
+    if (missing) {
         Debug::LogOnce("DepoManager:row:" + rows.specialName(i) + ":" + w->specialWorkCode, LogLevel::Warning,
                        "depot: saved job '" + w->specialWorkCode +
                            "' names a map or cargo the catalogue lacks, or has cells that cannot be read; "

@@ -321,6 +321,7 @@ TEST_F(DepotScene, RemovingAJobInASceneThatNeverLoadedTheListKeepsTheOthers) {
     // The hub: a depot manager with no map catalogue, so nothing loads the accepted list.
     engine.RegisterScene(2, "hub", [] { GameObject::Create("depot")->AddComponent<game::DepoManager>(); });
     engine.LoadSceneImmediate(2);
+    engine::LogCapture log;
     auto before = Rows("ActiveWork");
     depot().DeleteActiveWorkItemSingle(depot().activeWorks, "no such job");
     EXPECT_EQ(Rows("ActiveWork"), before) << "an unknown id changes nothing";
@@ -330,6 +331,7 @@ TEST_F(DepotScene, RemovingAJobInASceneThatNeverLoadedTheListKeepsTheOthers) {
     EXPECT_EQ(SaveStore::GetString("ActiveWorkPieceSpecialName1"), "job6");
     EXPECT_EQ(SaveStore::GetInt("ActiveWorkPieceStartDay1"), 6);
     EXPECT_EQ(SaveStore::GetString("ActiveWorkPieceMapName1"), "M2");
+    EXPECT_FALSE(log.Contains("depot:")) << "no catalogue here is no fault of the rows";
 }
 
 TEST_F(DepotScene, DayArithmeticSaturatesOnADamagedDayCounter) {
