@@ -32,11 +32,12 @@ inline const engine::Color kTextColor{0.95f, 0.95f, 0.95f, 1.0f};
 // Canvas layers, lowest first. A scene's own canvases stay in the scene band. What must sit above all
 // of them and take every pointer while it shows, whatever order the scene was built in (a popup, a
 // confirmation, a panel with a close button, the sleep screen), is a modal layer; the no-internet
-// banner goes over those (play goes on behind it), and the fade over everything.
+// banner goes over those (play goes on behind it), and the fade over everything, an open dropdown's
+// list included (the engine puts those at 30000).
 inline constexpr int kSceneSortOrder = 0;
 inline constexpr int kModalSortOrder = 500;
 inline constexpr int kBannerSortOrder = 900;
-inline constexpr int kFadeSortOrder = 1000;
+inline constexpr int kFadeSortOrder = 32000;
 
 engine::GameObject* Canvas(const std::string& name, int sortingOrder = kSceneSortOrder);
 // A modal layer: its own canvas in the modal band holding a full-screen blocker named `name`, which

@@ -4,6 +4,7 @@
 #include "engine/app/application.h"
 #include "engine/core/date_time.h"
 #include "engine/save/save_database.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/selectable.h"
@@ -49,6 +50,12 @@ TEST_F(SceneWiring, EveryModalLayerOfEverySceneCoversEveryOtherControl) {
         engine.LoadSceneImmediate(scene);
         Frames(1);
         ASSERT_EQ(engine.activeSceneIndex(), scene);
+        for (Canvas* c : FindObjectsOfType<Canvas>(true)) {
+            if (c->gameObject()->name != "FadeCanvas") {
+                EXPECT_LT(c->sortingOrder, game::ui::kFadeSortOrder)
+                    << "scene " << scene << ": " << c->gameObject()->name;
+            }
+        }
         for (GameObject* layer : ModalLayers()) {
             ASSERT_EQ(layer->transform()->childCount(), 1) << layer->name;
             GameObject* blocker = layer->transform()->GetChild(0)->gameObject();
@@ -67,6 +74,9 @@ TEST_F(SceneWiring, EveryModalLayerOfEverySceneCoversEveryOtherControl) {
         }
     }
     EXPECT_GT(checked, 20) << "the scenes hold modal layers over their controls";
+    EXPECT_LT(GameObject::Create("list")->AddComponent<Dropdown>()->listSortingOrder,
+              game::ui::kFadeSortOrder)
+        << "an open dropdown's list stays under the fade";
 }
 
 TEST_F(SceneWiring, TheSetUpScenesPopupHoldsEveryPointerUntilItsOkButton) {
