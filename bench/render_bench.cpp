@@ -2,11 +2,13 @@
 // covering the screen at 1280x720, drawn and presented each iteration and waited for (glFinish), so
 // the time includes the software rasteriser's work under Mesa. Counters: fps; cpu_ms, the main
 // thread's CPU time building and issuing the frame's GL calls (llvmpipe's vertex work included, its
-// rasteriser threads not); draw_ms, the wall time of those calls, waits for the rasteriser included.
+// rasteriser threads not); draw_ms, the wall time of those calls, waits for the rasteriser included;
+// proc_cpu_ms, the whole process's CPU time per frame (getrusage: the rasteriser threads too).
 // Skips without a display.
 #ifdef HAULIER_HAS_WINDOW
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <ctime>
@@ -73,22 +75,31 @@ void BM_RenderFrame2000Primitives8Lights(benchmark::State& state) {
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
         return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
     };
-    double cpuSeconds = 0, drawSeconds = 0;
+    auto processCpu = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+               static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+    };
+    double cpuSeconds = 0, drawSeconds = 0, processSeconds = 0;
     int64_t frames = 0;
     int drawCalls = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
+        double p0 = processCpu();
         double c0 = threadCpu();
         window->Draw(scene, ui);
         cpuSeconds += threadCpu() - c0;
         drawSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
         window->Present();
         glFinish();
+        processSeconds += processCpu() - p0;
         drawCalls = window->stats().drawCalls;
         ++frames;
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["cpu_ms"] = frames > 0 ? 1000.0 * cpuSeconds / static_cast<double>(frames) : 0;
+    state.counters["proc_cpu_ms"] = frames > 0 ? 1000.0 * processSeconds / static_cast<double>(frames) : 0;
     state.counters["draw_ms"] = frames > 0 ? 1000.0 * drawSeconds / static_cast<double>(frames) : 0;
     state.counters["draw_calls"] = drawCalls;
     state.counters["meshes"] = static_cast<double>(scene.meshes.size());
