@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/debug.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 
 namespace engine {
@@ -26,9 +27,22 @@ const Transform* Ears() {
 }  // namespace
 
 AudioListener* AudioListener::active() {
-    for (AudioListener* l : FindObjectsOfType<AudioListener>())
-        if (l->enabled()) return l;
-    return nullptr;
+    // Asked once a frame per sounding source: the search runs again only when the tree changed (a
+    // listener added, enabled, disabled, destroyed or its object switched), never per call.
+    static const Engine* engine = nullptr;
+    static uint64_t version = 0;
+    static AudioListener* found = nullptr;
+    if (engine != Engine::current() || version != HierarchyVersion()) {
+        engine = Engine::current();
+        version = HierarchyVersion();
+        found = nullptr;
+        for (AudioListener* l : FindObjectsOfType<AudioListener>())
+            if (l->enabled()) {
+                found = l;
+                break;
+            }
+    }
+    return found;
 }
 
 void AudioSource::Awake() {

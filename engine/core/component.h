@@ -14,6 +14,7 @@
 // Per-class order: declare `static constexpr int executionOrder = N;` (lower runs first, default 0);
 // ties run in creation order.
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -29,6 +30,32 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+
+// What caches of the object tree compare: a number that changes whenever an object is created,
+// destroyed, reparented, reordered, activated or deactivated, or a component is added, removed,
+// enabled or disabled (process-wide, so it also moves when one engine ends and another begins).
+// Values of fields (a rectangle's size, a group's alpha) do not move it.
+uint64_t HierarchyVersion();
+
+namespace detail {
+inline uint64_t hierarchyVersion = 1;
+inline void HierarchyChanged() {
+    ++hierarchyVersion;
+}
+
+// A small dense number per concrete component class, handed out the first time one is added; 0 for
+// a component made some other way (its lookups fall back to dynamic_cast).
+uint32_t NextComponentTypeIndex();
+template <typename T>
+uint32_t ComponentTypeIndex() {
+    static const uint32_t index = NextComponentTypeIndex();
+    return index;
+}
+}  // namespace detail
+
+inline uint64_t HierarchyVersion() {
+    return detail::hierarchyVersion;
+}
 
 class Component : public Object {
 public:
@@ -56,9 +83,18 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class Behaviour;
+    template <typename T>
+    friend T* ComponentAs(Component* c);
     GameObject* gameObject_ = nullptr;
+    uint32_t typeIndex_ = 0;  // detail::ComponentTypeIndex of its concrete class
     bool isBehaviour_ = false;
 };
+
+// `c` as a T (a component class or an interface it implements), or null: what dynamic_cast gives,
+// learned once per (concrete class, T) pair and then answered by comparing the class's type index,
+// so the UI's per-frame lookups never walk the class hierarchy comparing type names.
+template <typename T>
+T* ComponentAs(Component* c);
 
 // Identifies a member function for Invoke/CancelInvoke/IsInvoking, the way the method name does in
 // engines that look methods up by name.

@@ -83,7 +83,9 @@ GameObject* Engine::NewGameObject(std::string name, Transform* parent) {
     auto t = std::unique_ptr<Transform>(new Transform());
     t->gameObject_ = raw;
     raw->transform_ = t.get();
+    t->typeIndex_ = detail::ComponentTypeIndex<Transform>();
     raw->components_.push_back(std::move(t));
+    detail::HierarchyChanged();
     objects_.push_back(std::move(go));
     if (parent != nullptr) {
         raw->transform_->SetParent(parent, false);  // also settles activeInHierarchy
@@ -206,6 +208,7 @@ void Engine::DestroyObject(Object* object, float delaySeconds) {
         delayedDestroys_.push_back({WeakRef(object), time_ + delaySeconds});
         return;
     }
+    detail::HierarchyChanged();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         MarkTree(go);
         destroyObjects_.push_back(WeakRef(go));
@@ -271,6 +274,7 @@ void Engine::DestroyNow(const std::vector<GameObject*>& roots, const std::vector
         }
         if (!any) break;
     }
+    detail::HierarchyChanged();
     // Components destroyed alone leave their object.
     for (Component* c : components) {
         GameObject* go = c->gameObject_;

@@ -32,6 +32,7 @@ bool GameObject::persistent() const {
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
+    detail::HierarchyChanged();
     Transform* p = transform_->parent();
     RecomputeActive(p ? p->gameObject()->activeInHierarchy_ : true);
 }
@@ -40,6 +41,7 @@ void GameObject::RecomputeActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    detail::HierarchyChanged();
     // Index loops: callbacks may add components or children while we walk.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
@@ -59,9 +61,12 @@ void GameObject::RecomputeActive(bool parentActive) {
     }
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> c, uint8_t callbacks, int order) {
+void GameObject::AttachComponent(std::unique_ptr<Component> c, uint32_t typeIndex, uint8_t callbacks,
+                                 int order) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->typeIndex_ = typeIndex;
+    detail::HierarchyChanged();
     components_.push_back(std::move(c));
     if (raw->isBehaviour_) {
         auto* b = static_cast<Behaviour*>(raw);
@@ -122,6 +127,11 @@ void DontDestroyOnLoad(GameObject* root) {
 }
 
 namespace detail {
+uint32_t NextComponentTypeIndex() {
+    static uint32_t next = 1;
+    return next++;
+}
+
 std::vector<GameObject*> AllObjects() {
     std::vector<GameObject*> out;
     Engine* e = Engine::current();
@@ -154,6 +164,7 @@ bool Behaviour::isActiveAndEnabled() const {
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    detail::HierarchyChanged();
     if (!gameObject()->activeInHierarchy() || IsMarkedForDestroy()) return;
     Engine& e = *gameObject()->engine_;
     if (value) {

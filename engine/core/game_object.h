@@ -5,6 +5,8 @@
 // Create with GameObject::Create (Awake runs at once for an active object, unless a scene build or
 // Instantiate is under way) or build from a Prefab with Instantiate, which poses the new hierarchy
 // before any Awake runs.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,7 +67,7 @@ private:
     friend class Behaviour;
     friend void DontDestroyOnLoad(GameObject* root);
     GameObject(Engine* engine, std::string name);
-    void AttachComponent(std::unique_ptr<Component> c, uint8_t callbacks, int order);
+    void AttachComponent(std::unique_ptr<Component> c, uint32_t typeIndex, uint8_t callbacks, int order);
     void RecomputeActive(bool parentActive);
     template <typename T>
     static void CollectInChildren(const GameObject* go, bool includeInactive, std::vector<T*>& out,
@@ -150,7 +152,8 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    AttachComponent(std::move(c), detail::CallbacksOf<T>(), detail::ExecutionOrderOf<T>());
+    AttachComponent(std::move(c), detail::ComponentTypeIndex<T>(), detail::CallbacksOf<T>(),
+                    detail::ExecutionOrderOf<T>());
     return raw;
 }
 
@@ -158,7 +161,7 @@ template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
         if (c->IsMarkedForDestroy()) continue;
-        if (T* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = ComponentAs<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -168,7 +171,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
         if (c->IsMarkedForDestroy()) continue;
-        if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = ComponentAs<T>(c.get())) out.push_back(t);
     }
     return out;
 }
@@ -179,7 +182,7 @@ void GameObject::CollectInChildren(const GameObject* go, bool includeInactive, s
     if (!includeInactive && !go->activeInHierarchy_) return;
     for (const auto& c : go->components_) {
         if (c->IsMarkedForDestroy()) continue;
-        if (T* t = dynamic_cast<T*>(c.get())) {
+        if (T* t = ComponentAs<T>(c.get())) {
             out.push_back(t);
             if (first) return;
         }
@@ -240,7 +243,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
         if (go->IsMarkedForDestroy() || (!includeInactive && !go->activeInHierarchy())) continue;
         for (const auto& c : go->components()) {
             if (c->IsMarkedForDestroy()) continue;
-            if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = ComponentAs<T>(c.get())) out.push_back(t);
         }
     }
     return out;
@@ -252,10 +255,47 @@ T* FindObjectOfType(bool includeInactive) {
         if (go->IsMarkedForDestroy() || (!includeInactive && !go->activeInHierarchy())) continue;
         for (const auto& c : go->components()) {
             if (c->IsMarkedForDestroy()) continue;
-            if (T* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = ComponentAs<T>(c.get())) return t;
         }
     }
     return nullptr;
+}
+
+namespace detail {
+// Per T, indexed by component type index: the byte offset from the Component to its T part, or one
+// of the two markers below.
+constexpr std::ptrdiff_t kCastUnknown = PTRDIFF_MIN, kCastNone = PTRDIFF_MIN + 1;
+template <typename T>
+std::vector<std::ptrdiff_t>& CastTable() {
+    static std::vector<std::ptrdiff_t> table;
+    return table;
+}
+}  // namespace detail
+
+template <typename T>
+T* ComponentAs(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        const uint32_t type = c->typeIndex_;
+        if (type == 0) return dynamic_cast<T*>(c);
+        std::vector<std::ptrdiff_t>& table = detail::CastTable<T>();
+        if (type >= table.size()) table.resize(type + 1, detail::kCastUnknown);
+        std::ptrdiff_t& offset = table[type];
+        if (offset == detail::kCastUnknown) {
+            // The offset of the T part inside the object depends only on its concrete class, so the
+            // first answer holds for every component of that class.
+            T* t = dynamic_cast<T*>(c);
+            offset =
+                t == nullptr ? detail::kCastNone : reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c);
+        }
+        if (offset == detail::kCastNone) return nullptr;
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(c);
+        } else {
+            return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+        }
+    }
 }
 
 }  // namespace engine

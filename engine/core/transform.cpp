@@ -166,6 +166,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_ != nullptr) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
+    detail::HierarchyChanged();
     if (worldPositionStays) {
         SetPositionAndRotation(wp, wr);
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3(1.0f);
@@ -225,6 +226,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(list, this);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    detail::HierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -235,12 +235,21 @@ GameObject* EventSystem::ClickAt(const Vector2& pos) {
 
 // ---- the frame ---------------------------------------------------------------------------------
 
-void EventSystem::ProcessMouse() {
+void EventSystem::ProcessMouse(bool uiChanged) {
     const InputState& in = Input::state();
     const Vector2 pos = in.mousePosition();
     static const int ids[3] = {kMouseLeft, kMouseRight, kMouseMiddle};
     static const PointerButton buttons[3] = {PointerButton::Left, PointerButton::Right,
                                              PointerButton::Middle};
+    // A resting mouse over an unchanged UI hovers what it hovered: no hit test, no events. A drag
+    // goes on every frame (its handler may scroll on its own), and so do button and wheel edges.
+    bool edges = in.mouseScrollDelta().x != 0.0f || in.mouseScrollDelta().y != 0.0f;
+    for (int b = 0; b < 3; ++b) edges = edges || in.GetMouseButtonDown(b) || in.GetMouseButtonUp(b);
+    bool dragging = false;
+    for (const Pointer& p : pointers_) dragging = dragging || (p.id == kMouseLeft && p.pressed);
+    bool known = false;
+    for (const Pointer& p : pointers_) known = known || (p.id == kMouseLeft && p.position == pos);
+    if (!uiChanged && !edges && !dragging && known) return;
     // The left button's pointer carries hover and scroll; the others only press and release.
     PointerMove(kMouseLeft, pos);
     for (int b = 0; b < 3; ++b) {
@@ -290,7 +299,9 @@ void EventSystem::ProcessTouches() {
 
 void EventSystem::OnPreUpdate() {
     UpdateLayout();
-    if (sendMouseEvents && !Input::state().touchMode()) ProcessMouse();
+    const bool uiChanged = UiGeneration() != seenGeneration_;
+    seenGeneration_ = UiGeneration();
+    if (sendMouseEvents && !Input::state().touchMode()) ProcessMouse(uiChanged);
     ProcessTouches();
     if (GameObject* sel = currentSelectedGameObject())
         ui::Execute<IUpdateSelectedHandler>(sel, [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });

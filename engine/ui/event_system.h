@@ -158,13 +158,15 @@ private:
     Pointer& PointerFor(int id);
     PointerEventData MakeData(const Pointer& p) const;
     void UpdateHover(Pointer& p, GameObject* hit);
-    void ProcessMouse();
+    // `uiChanged`: the UI may have moved under a resting pointer since the last frame.
+    void ProcessMouse(bool uiChanged);
     void ProcessTouches();
     void ForgetPointer(int id);
 
     std::vector<Pointer> pointers_;
     WeakRef selected_;
     std::vector<int> seenTouches_;
+    uint64_t seenGeneration_ = 0;  // UiGeneration() at the last frame
 };
 
 // ---- helpers for handlers and code that sends events by hand ----
@@ -188,8 +190,8 @@ bool Execute(GameObject* go, const std::function<void(H&)>& fn) {
     std::vector<H*> targets;
     for (const auto& c : go->components()) {
         if (c->IsMarkedForDestroy()) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && !b->enabled()) continue;
-        if (H* h = dynamic_cast<H*>(c.get())) targets.push_back(h);
+        if (auto* b = ComponentAs<Behaviour>(c.get()); b != nullptr && !b->enabled()) continue;
+        if (H* h = ComponentAs<H>(c.get())) targets.push_back(h);
     }
     // Collected first: a handler may add components to its own object.
     WeakRef keep(go);
@@ -207,8 +209,8 @@ GameObject* GetEventHandler(GameObject* go) {
         if (g->IsMarkedForDestroy() || !g->activeInHierarchy()) continue;
         for (const auto& c : g->components()) {
             if (c->IsMarkedForDestroy()) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && !b->enabled()) continue;
-            if (dynamic_cast<H*>(c.get()) != nullptr) return g;
+            if (auto* b = ComponentAs<Behaviour>(c.get()); b != nullptr && !b->enabled()) continue;
+            if (ComponentAs<H>(c.get()) != nullptr) return g;
         }
     }
     return nullptr;

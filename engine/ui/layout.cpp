@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_elements.h"
 
 namespace engine {
 
@@ -163,30 +167,138 @@ void GridLayoutGroup::Apply() {
     }
 }
 
+// ---- settings, for noticing changes -------------------------------------------------------------
+
+void LayoutGroup::AppendSettings(std::vector<float>& out) const {
+    out.insert(out.end(), {padding.left, padding.right, padding.top, padding.bottom,
+                           static_cast<float>(childAlignment)});
+}
+
+void HorizontalOrVerticalLayoutGroup::AppendSettings(std::vector<float>& out) const {
+    LayoutGroup::AppendSettings(out);
+    out.insert(out.end(),
+               {spacing, static_cast<float>(childControlWidth), static_cast<float>(childControlHeight),
+                static_cast<float>(childForceExpandWidth), static_cast<float>(childForceExpandHeight),
+                static_cast<float>(reverseArrangement)});
+}
+
+void GridLayoutGroup::AppendSettings(std::vector<float>& out) const {
+    LayoutGroup::AppendSettings(out);
+    out.insert(out.end(), {cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<float>(constraint),
+                           static_cast<float>(constraintCount), static_cast<float>(startAxis)});
+}
+
 // ---- the pass ----------------------------------------------------------------------------------
 
 namespace {
-void LayoutTree(GameObject* go) {
-    if (go->IsMarkedForDestroy() || !go->activeInHierarchy()) return;
-    RectTransform* rt = go->GetComponent<RectTransform>();
-    if (rt != nullptr) {
-        if (auto* fit = go->GetComponent<ContentSizeFitter>(); fit != nullptr && fit->enabled()) {
+
+template <typename... V>
+void Put(std::vector<float>& out, V... values) {
+    const size_t n = out.size();
+    out.resize(n + sizeof...(values));
+    float* p = out.data() + n;
+    ((*p++ = static_cast<float>(values)), ...);
+}
+
+// Bit for bit, so a NaN somewhere does not count as a change every frame.
+bool Same(const std::vector<float>& a, const std::vector<float>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+}
+
+// Everything the layout and the hit tests read from the tree, as numbers in tree order. Two equal
+// snapshots of the same tree mean the layout has nothing to do and no hit can have moved.
+void Snapshot(const std::vector<ui::TreeNode>& tree, const std::vector<ui::Watched>& watched,
+              std::vector<float>& out) {
+    out.clear();
+    Put(out, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    for (const ui::TreeNode& n : tree) {
+        const RectTransform* rt = n.rect;
+        const Vector3& scale = rt->transform()->localScale();
+        Put(out, rt->anchorMin.x, rt->anchorMin.y, rt->anchorMax.x, rt->anchorMax.y, rt->pivot.x, rt->pivot.y,
+            rt->anchoredPosition.x, rt->anchoredPosition.y, rt->sizeDelta.x, rt->sizeDelta.y, scale.x,
+            scale.y);
+        if (n.group != nullptr) n.group->AppendSettings(out);
+        if (n.fitter != nullptr)
+            Put(out, n.fitter->horizontalFit == ContentSizeFitter::FitMode::PreferredSize,
+                n.fitter->verticalFit == ContentSizeFitter::FitMode::PreferredSize);
+        for (uint32_t i = n.watchBegin; i < n.watchEnd; ++i) {
+            Component* k = watched[i].component;
+            switch (watched[i].kind) {
+                case ui::WatchKind::LayoutElement: {
+                    auto* le = static_cast<LayoutElement*>(k);
+                    Put(out, static_cast<float>(le->ignoreLayout), le->preferredWidth, le->preferredHeight);
+                    break;
+                }
+                case ui::WatchKind::Graphic:
+                    out.push_back(static_cast<float>(static_cast<Graphic*>(k)->raycastTarget));
+                    break;
+                case ui::WatchKind::CanvasGroup: {
+                    auto* cg = static_cast<CanvasGroup*>(k);
+                    Put(out, static_cast<float>(cg->blocksRaycasts),
+                        static_cast<float>(cg->ignoreParentGroups));
+                    break;
+                }
+                case ui::WatchKind::Canvas: {
+                    auto* cv = static_cast<Canvas*>(k);
+                    Put(out, static_cast<float>(cv->raycasts), static_cast<float>(cv->sortingOrder),
+                        static_cast<float>(cv->scaleMode), cv->constantScaleFactor, cv->referenceResolution.x,
+                        cv->referenceResolution.y, cv->matchWidthOrHeight);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void Lay(const std::vector<ui::TreeNode>& tree) {
+    for (const ui::TreeNode& n : tree) {
+        RectTransform* rt = n.rect;
+        if (ContentSizeFitter* fit = n.fitter) {
             Vector2 pref = PreferredOf(rt);
             if (fit->horizontalFit == ContentSizeFitter::FitMode::PreferredSize)
                 rt->SetSizeWithCurrentAnchors(RectAxis::Horizontal, pref.x);
             if (fit->verticalFit == ContentSizeFitter::FitMode::PreferredSize)
                 rt->SetSizeWithCurrentAnchors(RectAxis::Vertical, pref.y);
         }
-        if (auto* g = go->GetComponent<LayoutGroup>(); g != nullptr && g->enabled()) g->Apply();
+        if (n.group != nullptr) n.group->Apply();
     }
-    std::vector<Transform*> children = go->transform()->children();
-    for (Transform* c : children) LayoutTree(c->gameObject());
 }
+
+struct LayoutState {
+    const Engine* engine = nullptr;
+    uint64_t version = 0;
+    std::vector<float> settled, now;  // the snapshot after the last pass that moved nothing; scratch
+    bool settledValid = false;
+    uint64_t generation = 1;
+};
+
+LayoutState& TheLayout() {
+    static LayoutState state;
+    return state;
+}
+
 }  // namespace
 
 void UpdateLayout() {
-    for (Canvas* c : FindObjectsOfType<Canvas>())
-        if (c->isRootCanvas()) LayoutTree(c->gameObject());
+    LayoutState& st = TheLayout();
+    const std::vector<ui::TreeNode>& tree = ui::UiTree();
+    const std::vector<ui::Watched>& watched = ui::UiWatched();
+    const bool sameTree = st.engine == Engine::current() && st.version == HierarchyVersion();
+    Snapshot(tree, watched, st.now);
+    if (sameTree && st.settledValid && Same(st.now, st.settled)) return;
+    ++st.generation;
+    st.engine = Engine::current();
+    st.version = HierarchyVersion();
+    Lay(tree);
+    std::swap(st.now, st.settled);
+    Snapshot(tree, watched, st.now);
+    // Moved nothing: settled until something changes. Moved something: run again next time.
+    st.settledValid = Same(st.now, st.settled);
+    std::swap(st.now, st.settled);
+}
+
+uint64_t UiGeneration() {
+    return TheLayout().generation;
 }
 
 }  // namespace engine

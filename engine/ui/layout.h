@@ -35,6 +35,8 @@ public:
     virtual void Apply() = 0;
     // The size the children need, padding included.
     virtual Vector2 PreferredSize() const = 0;
+    // Every setting Apply reads, as numbers, so a change can be noticed.
+    virtual void AppendSettings(std::vector<float>& out) const;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -50,6 +52,7 @@ public:
 
     void Apply() override;
     Vector2 PreferredSize() const override;
+    void AppendSettings(std::vector<float>& out) const override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
@@ -80,6 +83,7 @@ public:
 
     void Apply() override;
     Vector2 PreferredSize() const override;
+    void AppendSettings(std::vector<float>& out) const override;
 
 private:
     // Columns and rows for `count` children in a rectangle `width` wide.
@@ -94,7 +98,12 @@ public:
     void Awake() override;
 };
 
-// Lays out every canvas now. Cheap enough to run every frame for this game's screens.
+// Lays out every canvas when anything the layout reads changed since it last ran.
 void UpdateLayout();
+// Moves whenever UpdateLayout finds the UI changed since its last call: the tree, the screen size, a
+// rectangle, a layout setting, or what decides hits (a graphic's raycastTarget, a group's
+// blocksRaycasts, a canvas's raycasts and sorting). The event system hit-tests a resting pointer
+// again only when it moved.
+uint64_t UiGeneration();
 
 }  // namespace engine

@@ -32,7 +32,37 @@ bool IsRootCanvasObject(const GameObject* go) {
 }
 }  // namespace
 
+namespace {
+uint64_t gReadStamp = 0;  // the live ReadScope's number, 0 outside one
+uint64_t gNextStamp = 1;
+}  // namespace
+
+RectTransform::ReadScope::ReadScope() : previous_(gReadStamp) {
+    if (gReadStamp == 0) gReadStamp = gNextStamp++;
+}
+RectTransform::ReadScope::~ReadScope() {
+    gReadStamp = previous_;
+}
+
 Rect RectTransform::rect() const {
+    if (gReadStamp == 0) return ComputeRect();
+    if (rectStamp_ != gReadStamp) {
+        rect_ = ComputeRect();
+        rectStamp_ = gReadStamp;
+    }
+    return rect_;
+}
+
+RectTransform::Placement RectTransform::Place() const {
+    if (gReadStamp == 0) return ComputePlace();
+    if (placeStamp_ != gReadStamp) {
+        place_ = ComputePlace();
+        placeStamp_ = gReadStamp;
+    }
+    return place_;
+}
+
+Rect RectTransform::ComputeRect() const {
     Vector2 size = sizeDelta;
     if (IsRootCanvasObject(gameObject())) {
         float s = gameObject()->GetComponent<Canvas>()->scaleFactor();
@@ -47,7 +77,7 @@ Rect RectTransform::rect() const {
     return Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-RectTransform::Placement RectTransform::Place() const {
+RectTransform::Placement RectTransform::ComputePlace() const {
     const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     Vector2 ls(transform()->localScale().x, transform()->localScale().y);
     if (IsRootCanvasObject(gameObject())) {

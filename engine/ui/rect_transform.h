@@ -10,6 +10,8 @@
 //   the pivot (0..1 of this rectangle) sits at lerp(anchor points, pivot) + anchoredPosition.
 // A root canvas's own rectangle always covers the screen. screenRect() is the result in screen pixels
 // (bottom-left origin, y up), the space of pointers, touches and Camera screen points.
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -52,12 +54,32 @@ public:
     // The canvas this rectangle is drawn on (the nearest Canvas here or above), or null.
     Canvas* canvas() const;
 
+    // While one is alive, every rectangle's size and placement are worked out once and reused: for
+    // passes that read many rectangles (the UI's draw list and hit tests) and change none of them,
+    // so a deep tree costs one step per object instead of a walk to the canvas per object.
+    class ReadScope {
+    public:
+        ReadScope();
+        ~ReadScope();
+        ReadScope(const ReadScope&) = delete;
+        ReadScope& operator=(const ReadScope&) = delete;
+
+    private:
+        uint64_t previous_;
+    };
+
 private:
     struct Placement {
         Vector2 scale;   // screen pixels per local unit
         Vector2 origin;  // screen position of the pivot
     };
     Placement Place() const;
+    Rect ComputeRect() const;
+    Placement ComputePlace() const;
+
+    mutable uint64_t rectStamp_ = 0, placeStamp_ = 0;  // the ReadScope their values belong to
+    mutable Rect rect_;
+    mutable Placement place_{};
 };
 
 // The RectTransform of `go`, added when it has none.

@@ -12,12 +12,13 @@ namespace engine {
 std::vector<UiDrawItem> CollectUiDrawList() {
     UpdateLayout();
     std::vector<UiDrawItem> out;
+    RectTransform::ReadScope reading;
     for (const ui::Element& e : ui::CollectElements()) {
         UiDrawItem d;
         d.graphic = e.graphic;
-        d.image = dynamic_cast<const Image*>(e.graphic);
-        d.rawImage = dynamic_cast<const RawImage*>(e.graphic);
-        d.text = dynamic_cast<const Text*>(e.graphic);
+        d.image = ComponentAs<Image>(e.graphic);
+        d.rawImage = ComponentAs<RawImage>(e.graphic);
+        d.text = ComponentAs<Text>(e.graphic);
         if (d.image == nullptr && d.rawImage == nullptr && d.text == nullptr) continue;
         d.color = e.graphic->color * e.graphic->tint;
         d.color.a *= e.groupAlpha;

@@ -154,6 +154,28 @@ TEST_F(AudioModel, TheMixerHearsVoicesWithGainAndPanFromTheListener) {
     EXPECT_EQ(m->voiceCount(), 0);
 }
 
+// The active listener is remembered between frames; it must follow listeners that come and go.
+TEST_F(AudioModel, TheActiveListenerFollowsListenersThatComeAndGo) {
+    EXPECT_EQ(AudioListener::active(), nullptr);
+    auto* first = GameObject::Create("First")->AddComponent<AudioListener>();
+    EXPECT_EQ(AudioListener::active(), first);
+    auto* second = GameObject::Create("Second")->AddComponent<AudioListener>();
+    EXPECT_EQ(AudioListener::active(), first);
+    Destroy(first->gameObject());
+    Frame();
+    EXPECT_EQ(AudioListener::active(), second);
+    second->SetEnabled(false);
+    EXPECT_EQ(AudioListener::active(), nullptr);
+    second->SetEnabled(true);
+    second->gameObject()->SetActive(false);
+    EXPECT_EQ(AudioListener::active(), nullptr);
+    second->gameObject()->SetActive(true);
+    EXPECT_EQ(AudioListener::active(), second);
+    Destroy(second);
+    Frame();
+    EXPECT_EQ(AudioListener::active(), nullptr);
+}
+
 TEST(SoftwareMixer, ResamplesToTheOutputRateAndDropsFinishedVoices) {
     SoftwareMixer m(48000, 1);
     // One second at 24 kHz lasts 48000 output frames.

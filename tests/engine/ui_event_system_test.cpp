@@ -97,6 +97,95 @@ TEST_F(UiEvents, HitTestingFindsTheTopmostBlockingGraphic) {
     }
 }
 
+// The hit test keeps its walk of the tree between frames; each case changes the tree after that walk
+// was made and says which click the middle of the screen then reaches.
+TEST_F(UiEvents, HitTestingFollowsChangesMadeAfterTheFirstFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform* canvas, Button* front)> change;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"reparented under a group that lets pointers through",
+         [](Transform* canvas, Button* f) {
+             Image* panel = ui::CreatePanel("Passive", canvas, Color::clear());
+             panel->raycastTarget = false;
+             panel->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+             f->transform()->SetParent(panel->transform(), false);
+         },
+         "Back;"},
+        {"reparented out from under such a group",
+         [](Transform* canvas, Button* f) {
+             f->transform()->parent()->gameObject()->GetComponent<CanvasGroup>()->blocksRaycasts = false;
+             f->transform()->SetParent(canvas, false);
+         },
+         "Front;"},
+        {"a group's switch flipped without any change to the tree",
+         [](Transform*, Button* f) {
+             f->transform()->parent()->gameObject()->GetComponent<CanvasGroup>()->blocksRaycasts = false;
+         },
+         "Back;"},
+        {"a mask added later that leaves the middle outside",
+         [](Transform*, Button* f) {
+             GameObject* holder = f->transform()->parent()->gameObject();
+             holder->AddComponent<RectMask2D>();
+             holder->GetComponent<RectTransform>()->anchoredPosition = {0, 400};
+             f->GetComponent<RectTransform>()->anchoredPosition = {0, -400};
+         },
+         "Back;"},
+        {"the front button destroyed", [](Transform*, Button* f) { Destroy(f->gameObject()); }, "Back;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.DestroyAll();
+        clicked.clear();
+        GameObject* canvas = ui::CreateCanvas("Canvas", 0);
+        Make("Back", canvas->transform());
+        // The front button sits in a full-screen holder with a blocking group, so cases can change it.
+        Image* holder = ui::CreateImage("Holder", canvas->transform(), {0, 0}, {800, 600}, Color::clear());
+        holder->raycastTarget = false;
+        holder->gameObject()->AddComponent<CanvasGroup>();
+        Button* f = Make("Front", holder->transform());
+        Frame();
+        media.events->ClickAt({400, 300});
+        ASSERT_EQ(clicked, "Front;");
+        clicked.clear();
+        c.change(canvas->transform(), f);
+        Frame();
+        media.events->ClickAt({400, 300});
+        EXPECT_EQ(clicked, c.expect);
+    }
+}
+
+// A mouse that rests while the UI changes beneath it enters and leaves what comes and goes.
+TEST_F(UiEvents, ARestingPointerSeesTheUiChangeBeneathIt) {
+    struct Hover : Behaviour, IPointerEnterHandler, IPointerExitHandler {
+        std::string* log = nullptr;
+        void OnPointerEnter(PointerEventData&) override { *log += "enter;"; }
+        void OnPointerExit(PointerEventData&) override { *log += "exit;"; }
+    };
+    GameObject* canvas = ui::CreateCanvas("Canvas");
+    Image* panel = ui::CreateImage("Panel", canvas->transform(), {0, 0}, {200, 200});
+    panel->gameObject()->AddComponent<Hover>()->log = &clicked;
+    panel->gameObject()->SetActive(false);
+    Input::state().SetMousePosition({400, 300});
+    Frames(2);
+    EXPECT_EQ(clicked, "");
+    panel->gameObject()->SetActive(true);
+    Frame();
+    EXPECT_EQ(clicked, "enter;");
+    panel->raycastTarget = false;
+    Frame();
+    EXPECT_EQ(clicked, "enter;exit;");
+    panel->raycastTarget = true;
+    Frame();
+    panel->rectTransform()->anchoredPosition = {300, 0};
+    Frame();
+    EXPECT_EQ(clicked, "enter;exit;enter;exit;");
+    Frames(3);
+    EXPECT_EQ(clicked, "enter;exit;enter;exit;");
+}
+
 TEST_F(UiEvents, AMouseClickActsInThePreUpdateOfTheFrameOfRelease) {
     // A probe whose Update records whether the click already happened this frame.
     struct Probe : Behaviour {

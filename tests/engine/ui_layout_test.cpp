@@ -119,6 +119,13 @@ TEST_F(UiLayout, LayoutGroupsStackRowsAndFillGrids) {
     v->childForceExpandWidth = true;
     UpdateLayout();
     ExpectRect(rows[1]->screenRect(), 310, 345 - 20, 180, 60);
+    // Settled layout runs again when a row's preferred size or the column's own rectangle changes.
+    rows[1]->gameObject()->GetComponent<LayoutElement>()->preferredHeight = 80;
+    UpdateLayout();
+    ExpectRect(rows[1]->screenRect(), 310, 305, 180, 80);
+    column->rectTransform()->sizeDelta.x = 300;
+    UpdateLayout();
+    ExpectRect(rows[1]->screenRect(), 260, 305, 280, 80);
 
     Image* grid = ui::CreateImage("Grid", canvas->transform(), {0, 0}, {330, 400});
     auto* g = grid->gameObject()->AddComponent<GridLayoutGroup>();
