@@ -14,8 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/light.h"
 #include "engine/save/save_database.h"
-#include "game/scenes/scene_list.h"
-#include "game/scenes/startup_scenes.h"
+#include "game/scenes/boot.h"
 #include "platform/window/engine_bridge.h"
 #include "platform/window/game_window.h"
 
@@ -71,14 +70,11 @@ void CityFrame(benchmark::State& state, float hour, int lamps) {
         return;
     }
     engine::Engine e;
-    game::InstallEngineModules(e);
-    game::RegisterScenes(e);
     SetClock(e, hour);
-    {
-        engine::Engine::BuildScope scope(e);
-        game::BuildRunObjects();
+    if (!game::Boot(e, game::kCityZoneScene)) {
+        state.SkipWithError("no city scene");
+        return;
     }
-    e.LoadSceneImmediate(game::kCityZoneScene);
     platform::EngineBridge bridge(*window);
     platform::SceneDrawList scene;
     platform::UiDrawList ui;
