@@ -142,6 +142,8 @@ public:
     VehicleRaycaster(struct Impl* impl, BodyProxy* body) : impl_(impl), body_(body) {}
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
     size_t next = 0;  // index of the wheel whose ray comes next
+    // Everything whose broadphase box meets the box around all the wheels' rays, gathered once per step.
+    std::vector<const btCollisionObject*> candidates;
 
 private:
     struct Impl* impl_;
@@ -156,10 +158,11 @@ struct TyreContact {
     btVector3 forward, side;   // unit, in the ground plane
     btScalar forwardMass = 0;  // the body's effective mass at the contact along each, kg
     btScalar sideMass = 0;
-    btScalar grip = 0;        // most impulse the tyre can carry this step, N·s
-    btScalar brake = 0;       // most impulse the brake can take this step, N·s (0: not braked)
-    btScalar drive = 0;       // drive impulse this step, N·s
-    btScalar jx = 0, jy = 0;  // accumulated impulses, forward and sideways, N·s
+    btVector3 forwardTurn, sideTurn;  // angular velocity change per N·s along each, rad/s
+    btScalar grip = 0;                // most impulse the tyre can carry this step, N·s
+    btScalar brake = 0;               // most impulse the brake can take this step, N·s (0: not braked)
+    btScalar drive = 0;               // drive impulse this step, N·s
+    btScalar jx = 0, jy = 0;          // accumulated impulses, forward and sideways, N·s
 };
 
 // Bullet's raycast vehicle for the suspension; the tyre forces are ours (wheel_friction.cpp): Bullet
@@ -384,6 +387,13 @@ struct RayHit {
 // adds every hit to it. True when anything was hit. (physics_raycast.cpp)
 bool CastRay(Impl& impl, const btVector3& from, const btVector3& dir, float length,
              const std::function<bool(const ColliderProxy&)>& accept, RayHit& best, std::vector<RayHit>* all);
+// The same test against a list of candidate objects found beforehand (CollectCandidates: every object
+// whose broadphase box overlaps a box), so a vehicle asks the broadphase once for all its wheels.
+bool CastRayAmong(Impl& impl, const std::vector<const btCollisionObject*>& candidates, const btVector3& from,
+                  const btVector3& dir, float length, const std::function<bool(const ColliderProxy&)>& accept,
+                  RayHit& best, std::vector<RayHit>* all);
+void CollectCandidates(Impl& impl, const btVector3& boxMin, const btVector3& boxMax,
+                       std::vector<const btCollisionObject*>& out);
 RaycastHit ToHit(const RayHit& hit);
 
 // CharacterController's queries (physics_queries.cpp): the closest solid a shape touches moving from

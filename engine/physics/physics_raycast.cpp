@@ -128,6 +128,31 @@ bool CastRay(Impl& impl, const btVector3& from, const btVector3& dir, float leng
     const btVector3 to = from + dir * length;
     Candidates candidates(from, to);
     impl.broadphase.rayTest(from, to, candidates);
+    return CastRayAmong(impl, candidates.objects, from, dir, length, accept, best, all);
+}
+
+namespace {
+// Collects the objects whose broadphase boxes overlap a box.
+struct BoxCandidates final : btBroadphaseAabbCallback {
+    explicit BoxCandidates(std::vector<const btCollisionObject*>& out) : objects(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+    std::vector<const btCollisionObject*>& objects;
+};
+}  // namespace
+
+void CollectCandidates(Impl& impl, const btVector3& boxMin, const btVector3& boxMax,
+                       std::vector<const btCollisionObject*>& out) {
+    out.clear();
+    BoxCandidates c(out);
+    impl.broadphase.aabbTest(boxMin, boxMax, c);
+}
+
+bool CastRayAmong(Impl& impl, const std::vector<const btCollisionObject*>& candidates, const btVector3& from,
+                  const btVector3& dir, float length, const std::function<bool(const ColliderProxy&)>& accept,
+                  RayHit& best, std::vector<RayHit>* all) {
     best = RayHit();
     btScalar bestT = kNoHit;
     auto test = [&](ColliderProxy* cp, const btTransform& frame) {
@@ -150,7 +175,7 @@ bool CastRay(Impl& impl, const btVector3& from, const btVector3& dir, float leng
             best = h;
         }
     };
-    for (const btCollisionObject* o : candidates.objects) {
+    for (const btCollisionObject* o : candidates) {
         if (o->getUserIndex() == kTagCollider) {
             auto* cp = static_cast<ColliderProxy*>(o->getUserPointer());
             test(cp, o->getWorldTransform());

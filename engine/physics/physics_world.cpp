@@ -838,8 +838,8 @@ void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to,
     // sit inside the ground, and a ray never sees a collider holding its origin.
     const btScalar lift = wheel ? std::max(wheel->wheel->radius, 0.05f) : btScalar(0.3);
     RayHit hit;
-    const bool any = CastRay(
-        *impl_, from - dir * lift, dir, static_cast<float>(length + lift),
+    const bool any = CastRayAmong(
+        *impl_, candidates, from - dir * lift, dir, static_cast<float>(length + lift),
         [this](const ColliderProxy& cp) {
             // Wheels roll on solids: never on triggers, their own body, or a body coupled to it.
             return !cp.trigger && cp.body != body_ && !impl_->Linked(cp.body, body_);
@@ -982,7 +982,7 @@ uint32_t PhysicsWorld::CreateJoint(Rigidbody* a, Rigidbody* b, const Vector3& wo
         j->axesB = physics_detail::FromBt(fb.getRotation().inverse() * fa.getRotation());
         auto c = std::make_unique<btGeneric6DofSpring2Constraint>(
             *pa->body, *pb->body, btTransform(ToBt(j->axesA), ToBt(j->anchorA - pa->com)),
-            btTransform(ToBt(j->axesB), ToBt(j->anchorB - pb->com)), RO_YXZ);
+            btTransform(ToBt(j->axesB), ToBt(j->anchorB - pb->com)), RO_XYZ);
         c->setLinearLowerLimit(btVector3(0, 0, 0));
         c->setLinearUpperLimit(btVector3(0, 0, 0));
         const float yaw = fifth->yawLimit * Mathf::Deg2Rad;
@@ -990,7 +990,7 @@ uint32_t PhysicsWorld::CreateJoint(Rigidbody* a, Rigidbody* b, const Vector3& wo
         const float roll = fifth->rollLimit * Mathf::Deg2Rad;
         c->setAngularLowerLimit(btVector3(-pitch, -yaw, -roll));
         c->setAngularUpperLimit(btVector3(pitch, yaw, roll));
-        c->enableSpring(5, true);  // roll, about Z
+        c->enableSpring(5, fifth->rollStiffness > 0);  // roll, about Z
         c->setStiffness(5, fifth->rollStiffness);
         c->setDamping(5, fifth->rollDamping);
         c->setEquilibriumPoint(5, 0);

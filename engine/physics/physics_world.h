@@ -23,14 +23,15 @@ namespace engine {
 
 class Rigidbody;
 
-// A fifth wheel's freedom: the trailer turns about the tractor's up axis within ±yawLimit, rocks
-// within ±pitchLimit, and its roll against the tractor is held by a spring up to ±rollLimit, so the
-// tractor carries part of the trailer's roll and the two lean together. Degrees, N·m/rad, N·m·s/rad.
+// A fifth wheel's freedom: the plate rocks about the tractor's cross axis within ±pitchLimit, the
+// trailer turns on its kingpin within ±yawLimit, and its roll against the plate is held by a spring up
+// to ±rollLimit, so the tractor carries part of the trailer's roll and the two lean together. The yaw
+// is the middle of the three angles, which must stay short of 90. Degrees, N·m/rad, N·m·s/rad.
 struct FifthWheelSettings {
-    float yawLimit = 90.0f;
+    float yawLimit = 85.0f;
     float pitchLimit = 12.0f;
-    float rollLimit = 3.0f;
-    float rollStiffness = 600000.0f;
+    float rollLimit = 5.0f;
+    float rollStiffness = 200000.0f;
     float rollDamping = 40000.0f;
 };
 

@@ -26,11 +26,12 @@ namespace {
 constexpr btScalar kDryRoadFriction = 0.6;
 // Passes over the wheels per step. Starting from the last step's impulses, a few settle even a rig
 // standing on a slope.
-constexpr int kPasses = 4;
+constexpr int kPasses = 3;
 
-btScalar EffectiveMass(const btRigidBody& b, const btVector3& at, const btVector3& dir) {
-    const btVector3 rxd = at.cross(dir);
-    const btScalar k = b.getInvMass() + rxd.dot(b.getInvInertiaTensorWorld() * rxd);
+// The mass a push along `dir` at `at` (relative to the centre of mass) meets; `turn` is the inverse
+// inertia times at × dir.
+btScalar EffectiveMass(btScalar invMass, const btVector3& at, const btVector3& dir, const btVector3& turn) {
+    const btScalar k = invMass + at.cross(dir).dot(turn);
     return k > 0 ? 1 / k : 0;
 }
 
@@ -48,6 +49,23 @@ void ClampToCircle(btScalar& x, btScalar& y, btScalar r) {
 void VehicleAction::updateVehicle(btScalar step) {
     raycaster_->next = 0;  // Bullet casts the wheels' rays in wheel order
     const int n = getNumWheels();
+    // One broadphase query for all the wheels' rays: a box around every ray, from a wheel's radius
+    // above its suspension's top (where the ray starts) down its full travel and radius.
+    const btTransform& chassis = getRigidBody()->getCenterOfMassTransform();
+    btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+    for (int i = 0; i < n; ++i) {
+        const btWheelInfo& info = m_wheelInfo[i];
+        const btVector3 top = chassis * info.m_chassisConnectionPointCS;
+        const btVector3 down = chassis.getBasis() * info.m_wheelDirectionCS;
+        const btScalar reach = info.getSuspensionRestLength() + info.m_wheelsRadius;
+        for (const btVector3& p :
+             {top - down * std::max<btScalar>(info.m_wheelsRadius, 0.3), top + down * reach}) {
+            lo.setMin(p);
+            hi.setMax(p);
+        }
+    }
+    const btVector3 margin(btScalar(0.05), btScalar(0.05), btScalar(0.05));
+    CollectCandidates(*impl_, lo - margin, hi + margin, raycaster_->candidates);
     for (int i = 0; i < n; ++i) body_->wheels[static_cast<size_t>(i)]->spinBefore = m_wheelInfo[i].m_rotation;
     btRaycastVehicle::updateVehicle(step);
     // A locked wheel slides without turning.
@@ -91,8 +109,10 @@ void VehicleAction::updateFriction(btScalar step) {
         // rollInfluence 1 applies the side force at the contact (the full roll moment); lower values
         // move it up toward the centre of mass's height.
         t.sideAt = t.at - up * (t.at.dot(up) * (1 - info.m_rollInfluence));
-        t.forwardMass = EffectiveMass(chassis, t.at, t.forward);
-        t.sideMass = EffectiveMass(chassis, t.sideAt, t.side);
+        t.forwardTurn = invInertia * t.at.cross(t.forward);
+        t.sideTurn = invInertia * t.sideAt.cross(t.side);
+        t.forwardMass = EffectiveMass(invMass, t.at, t.forward, t.forwardTurn);
+        t.sideMass = EffectiveMass(invMass, t.sideAt, t.side, t.sideTurn);
         const btScalar load =
             std::clamp<btScalar>(info.m_wheelsSuspensionForce, 0, info.m_maxSuspensionForce);
         const btScalar surface = std::max<btScalar>(wp->ground->collider->friction(), 0) / kDryRoadFriction;
@@ -120,10 +140,9 @@ void VehicleAction::updateFriction(btScalar step) {
     }
     btVector3 v = chassis.getLinearVelocity() + pull;
     btVector3 w = chassis.getAngularVelocity() + turn;
-    auto apply = [&](const TyreContact& t, btScalar dx, btScalar dy) {
-        const btVector3 fx = t.forward * dx, fy = t.side * dy;
-        v += (fx + fy) * invMass;
-        w += invInertia * (t.at.cross(fx) + t.sideAt.cross(fy));
+    auto apply = [&v, &w, invMass](const TyreContact& t, btScalar dx, btScalar dy) {
+        v += (t.forward * dx + t.side * dy) * invMass;
+        w += t.forwardTurn * dx + t.sideTurn * dy;
     };
     for (const TyreContact& t : tyres_) apply(t, t.jx, t.jy);
 

@@ -1,6 +1,7 @@
 #include "engine/vehicle/trailer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/rigidbody.h"
@@ -8,6 +9,10 @@
 #include "engine/vehicle/vehicle_controller.h"
 
 namespace engine {
+
+namespace {
+constexpr float kParkKmh = 3.0f;  // below this the rig counts as standing
+}  // namespace
 
 void Trailer::Awake() {
     if (wheels.empty()) {
@@ -21,7 +26,9 @@ VehicleController* Trailer::towedBy() const {
 }
 
 Rigidbody* Trailer::body() const {
-    return GetComponent<Rigidbody>();
+    // Asked several times a step (speed, drag, the trailer's brakes): found once, again if it goes.
+    if (!body_) body_ = GetComponent<Rigidbody>();
+    return body_.get();
 }
 
 void Trailer::SetTowedBy(VehicleController* tractor) {
@@ -34,7 +41,10 @@ void Trailer::FixedUpdate() {
     float torque = parkingBrakeTorque;
     if (tractor != nullptr) {
         torque = std::max(tractor->brake() * brakeTorque, rollingResistance);
-        if (tractor->handbrake()) torque = std::max(torque, parkingBrakeTorque);
+        // The tractor's handbrake holds the trailer too once the rig stands; on the move it brakes
+        // the tractor's own wheels only, as a tractor's parking brake does.
+        if (tractor->handbrake() && std::fabs(tractor->speedKmh()) < kParkKmh)
+            torque = std::max(torque, parkingBrakeTorque);
     }
     for (const Ref<WheelCollider>& w : wheels) {
         if (!w) continue;

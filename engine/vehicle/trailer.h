@@ -28,7 +28,7 @@ public:
     float parkingBrakeTorque = 8000.0f;  // N·m per wheel while uncoupled
     float rollingResistance = 60.0f;     // N·m per wheel while rolling free
     // Air drag the trailer adds: drag coefficient times area, m² (0.5·1.2 kg/m³·dragArea·v², N).
-    float dragArea = 2.0f;
+    float dragArea = 3.0f;
     // Shown (solid) while the trailer stands alone; may be empty.
     Ref<GameObject> landingGear;
     // Found among the children on Awake when left empty.
@@ -46,6 +46,7 @@ private:
     friend class VehicleController;
     void SetTowedBy(VehicleController* tractor);
     Ref<VehicleController> towedBy_;
+    mutable Ref<Rigidbody> body_;
 };
 
 }  // namespace engine

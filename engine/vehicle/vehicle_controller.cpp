@@ -45,7 +45,9 @@ void VehicleController::Awake() {
 }
 
 Rigidbody* VehicleController::body() const {
-    return GetComponent<Rigidbody>();
+    // Asked several times a step (speed, drag, the trailer's brakes): found once, again if it goes.
+    if (!body_) body_ = GetComponent<Rigidbody>();
+    return body_.get();
 }
 
 float VehicleController::speedKmh() const {
@@ -168,7 +170,11 @@ void VehicleController::FixedUpdate() {
     if (shiftTimer_ > 0.0f && !reverse_) engineTorque = 0.0f;
     const float wheelTorque =
         engineTorque * ratio() * t.finalDrive * t.efficiency * (reverse_ ? -1.0f : 1.0f);
-    const float perDriven = driven > 0 ? wheelTorque / static_cast<float>(driven) : 0.0f;
+    // Locked differentials: the drive goes to the driven wheels on the ground, not to one in the air.
+    int gripping = 0;
+    for (const Wheel& w : wheels)
+        if (w.drive && w.collider && w.collider->isGrounded()) ++gripping;
+    const float perDriven = wheelTorque / static_cast<float>(std::max(gripping > 0 ? gripping : driven, 1));
 
     // Brakes: the pedal on every wheel, the handbrake on its wheels. A vehicle nobody controls brakes
     // to a stop and holds there on every brake it has.

@@ -141,6 +141,7 @@ private:
     float EngineTorqueAt(float rpm) const;
 
     bool reverse_ = false;
+    mutable Ref<Rigidbody> body_;
     // At a standstill with the brake released: the next press of the brake chooses reverse.
     bool reverseArmed_ = false;
     bool reverseKeyWasDown_ = false;

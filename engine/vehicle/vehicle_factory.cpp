@@ -13,9 +13,14 @@
 namespace engine {
 
 // Tuning notes. Springs are set so each wheel sags about a third of its rest travel under the static
-// load; dampers at about 40 % of critical for the sprung mass on that wheel. Engines and gears give
-// roughly 0-100 km/h in 8 s for the pickup and a laden truck that still pulls away on a 10 % grade in
-// first gear. Brakes stop within the tyres' grip from any speed.
+// load; dampers at about 40 % of critical for the sprung mass on that wheel. The side forces act at the
+// contact (rollInfluence 1), so bodies lean on their springs and rigs tip only past about 0.5 g.
+// Engines and gears give 0-50 km/h in about 5 s for the pickup and 11 s for the truck with its loaded
+// trailer, which still pulls away on a 10 % grade in first gear. Drag and engine braking (the truck's
+// with its exhaust brake) take a truck from 80 to 40 km/h in about 20 s when the driver lifts off.
+// Dry-road stops from 60 km/h: about 18 m for the pickup, 27 m for the trucks, whose service brakes
+// stay inside their tyres' grip; the handbrake locks the rear axle at about 0.45 g.
+// (tests/engine/vehicle_handling_test.cpp holds the whole table.)
 
 VehicleBlueprint VehicleBlueprint::Pickup() {
     VehicleBlueprint s;
@@ -30,8 +35,13 @@ VehicleBlueprint VehicleBlueprint::Pickup() {
     s.suspensionDistance = 0.35f;
     s.spring = {65000.0f, 5000.0f, 0.5f};
     s.frictionSlip = 1.1f;
-    s.rollInfluence = 0.25f;
+    s.rollInfluence = 1.0f;
     s.tuning = VehicleTuning{};
+    s.tuning.maxEngineTorque = 240.0f;
+    s.tuning.shiftUpRpm = 4600.0f;
+    s.tuning.maxSpeed = 200.0f;  // drag and power stop it first
+    s.tuning.engineBrakeTorque = 50.0f;
+    s.tuning.dragArea = 1.5f;
     s.paint = Color(0.75f, 0.1f, 0.1f);
     return s;
 }
@@ -47,11 +57,11 @@ VehicleBlueprint VehicleBlueprint::Truck() {
     s.track = 2.0f;
     s.axles = {{2.3f, true, false, false}, {-1.4f, false, true, true}, {-2.7f, false, true, true}};
     s.suspensionDistance = 0.3f;
-    s.spring = {220000.0f, 14000.0f, 0.5f};
-    s.frictionSlip = 1.5f;
-    s.rollInfluence = 0.05f;
+    s.spring = {200000.0f, 13500.0f, 0.5f};
+    s.frictionSlip = 1.2f;
+    s.rollInfluence = 1.0f;
     VehicleTuning& t = s.tuning;
-    t.maxEngineTorque = 1500.0f;
+    t.maxEngineTorque = 1200.0f;
     t.idleRpm = 600.0f;
     t.peakTorqueRpm = 1300.0f;
     t.maxRpm = 2500.0f;
@@ -66,6 +76,8 @@ VehicleBlueprint VehicleBlueprint::Truck() {
     t.brakeTorque = 4000.0f;
     t.handbrakeTorque = 15000.0f;
     t.rollingResistance = 120.0f;
+    t.engineBrakeTorque = 850.0f;  // with the exhaust brake
+    t.dragArea = 5.0f;
     t.maxSteerAngle = 32.0f;
     t.highSpeedSteerAngle = 6.0f;
     t.steerSpeed = 80.0f;
@@ -80,16 +92,16 @@ TrailerBlueprint TrailerBlueprint::Default() {
     TrailerBlueprint s;
     s.body = {{{0.0f, 2.9f, 0.0f}, {2.5f, 2.5f, 11.0f}}};  // box body on a floor 1.65 m up
     s.mass = 6000.0f;
-    s.centerOfMass = {0.0f, 2.2f, 0.0f};
+    s.centerOfMass = {0.0f, 2.5f, 0.0f};  // loaded: the load fills the box to about its middle
     s.kingpin = {0.0f, 1.6f, 4.3f};
     s.landingGear = {{0.0f, 0.9f, 2.6f}, {2.0f, 1.3f, 0.3f}};  // 0.25 m clear of the road while coupled
     s.wheelRadius = 0.5f;
     s.track = 2.0f;
     s.axles = {-3.4f, -4.7f};
     s.suspensionDistance = 0.3f;
-    s.spring = {160000.0f, 10000.0f, 0.5f};
-    s.frictionSlip = 1.5f;
-    s.rollInfluence = 0.05f;
+    s.spring = {135000.0f, 9200.0f, 0.5f};
+    s.frictionSlip = 1.2f;
+    s.rollInfluence = 1.0f;
     return s;
 }
 
