@@ -17,6 +17,7 @@
 #ifdef HAULIER_HAS_WINDOW
 #include <epoxy/gl.h>
 
+#include "bench_window.h"
 #include "platform/window/engine_bridge.h"
 #include "platform/window/game_window.h"
 #endif
@@ -59,18 +60,8 @@ BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMillisecond);
 
 #ifdef HAULIER_HAS_WINDOW
 void BM_RenderStaticLevel(benchmark::State& state) {
-    if (!platform::WindowAvailable()) {
-        state.SkipWithError("no display");
-        return;
-    }
-    platform::WindowOptions options;
-    options.hidden = true;
-    options.vsync = false;
-    auto window = platform::GameWindow::Open(options);
-    if (!window) {
-        state.SkipWithError("no OpenGL 3.3 context");
-        return;
-    }
+    auto window = OpenBenchWindow(state);
+    if (!window) return;
     const game::LevelFile level = game::LevelFile::Parse("generated.json", game::GeneratedLevelText({}));
     engine::Engine e;
     engine::InstallMediaModules(e);
