@@ -626,6 +626,9 @@ TEST_F(SaveFileTest, AHeldWriteLockDoesNotStopTheFrames) {
     SaveStore::Save();
     enum { kWaiting, kLocked, kDone };
     std::atomic<int> holderState{kWaiting};
+    std::atomic<bool> framesDone{false};
+    // The holder keeps the lock until the frames are done, or 15 s at most: frames that waited on the
+    // lock (even a 2 s busy wait per flush, over the ten flushes below) would outlast it.
     std::thread holder([&] {
         sqlite3* db = nullptr;
         sqlite3_open(path_.c_str(), &db);
@@ -633,23 +636,27 @@ TEST_F(SaveFileTest, AHeldWriteLockDoesNotStopTheFrames) {
         bool ok = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
         if (ok) {
             holderState = kLocked;
-            std::this_thread::sleep_for(std::chrono::seconds(3));
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+            while (!framesDone && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        holderState = kDone;  // the frames stop counting while the lock is still held
+        holderState = kDone;  // from here on the lock no longer counts as held
         if (ok) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(db);
     });
     while (holderState == kWaiting) std::this_thread::yield();
+    ASSERT_EQ(holderState, kLocked);
     LogCapture log;
-    int framesWhileLocked = 0;
-    while (holderState == kLocked) {
-        SaveStore::SetInt("Money", ++framesWhileLocked);
+    // 600 frames are ten seconds of the engine's clock: ten flush attempts against the held lock.
+    const int framesWhileLocked = 600;
+    for (int frame = 1; frame <= framesWhileLocked; ++frame) {
+        SaveStore::SetInt("Money", frame);
         engine.Tick(1.0f / 60.0f);
     }
+    const bool stillLocked = holderState == kLocked;
+    framesDone = true;
     holder.join();
-    // With a blocking busy wait the frames stall for the whole lock (a handful of flushes in 3 s);
-    // without one they run on.
-    EXPECT_GT(framesWhileLocked, 600);
+    EXPECT_TRUE(stillLocked) << "the frames waited on the lock instead of running on";
     EXPECT_EQ(log.Count("failed"), 1) << "the first failure is logged, not every retry";
     EXPECT_TRUE(engine.save().dirty());
     for (int i = 0; i < 61; ++i) engine.Tick(1.0f / 60.0f);
