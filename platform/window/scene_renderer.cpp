@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -405,14 +406,24 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
         if (d.color.a >= 0.999f) ++opaqueCount;
     }
     // Opaque first, grouped by (mesh, detail, texture) and near to far inside a group so the depth
-    // test rejects hidden pixels before they are shaded; then transparent ones far to near.
+    // test rejects hidden pixels before they are shaded; then transparent ones far to near. Groups
+    // themselves go nearest first, which matters when there are many of them: a level's merged
+    // static batches are one mesh each.
     auto isOpaque = [&](const Visible& v) { return scene.meshes[v.index].color.a >= 0.999f; };
     std::stable_partition(visible_.begin(), visible_.end(), isOpaque);
+    std::vector<float> groupNearest(meshes_.size() + kPrimitiveDetailLevels,
+                                    std::numeric_limits<float>::max());
+    for (size_t k = 0; k < opaqueCount; ++k)
+        groupNearest[visible_[k].slot] = std::min(groupNearest[visible_[k].slot], visible_[k].distance);
     std::sort(visible_.begin(), visible_.begin() + static_cast<long>(opaqueCount),
               [&](const Visible& a, const Visible& b) {
                   const MeshDraw& A = scene.meshes[a.index];
                   const MeshDraw& B = scene.meshes[b.index];
-                  if (a.slot != b.slot) return a.slot < b.slot;
+                  if (a.slot != b.slot) {
+                      if (groupNearest[a.slot] != groupNearest[b.slot])
+                          return groupNearest[a.slot] < groupNearest[b.slot];
+                      return a.slot < b.slot;
+                  }
                   if (A.texture != B.texture) return A.texture < B.texture;
                   return a.distance < b.distance;
               });
