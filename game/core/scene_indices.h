@@ -25,6 +25,7 @@ inline constexpr int kPhysicsDemoScene = 100;
 inline constexpr int kUiDemoScene = 101;
 // The fleet yard: a developer's test road for the catalogue vehicles.
 inline constexpr int kFleetYardScene = 102;
+inline constexpr int kTrafficDemoScene = 103;
 
 inline bool IsDemoScene(int buildIndex) {
     return buildIndex >= kFirstDemoScene;

@@ -8,6 +8,7 @@
 #include "game/scenes/fleet_yard_scene.h"
 #include "game/scenes/level_loader.h"
 #include "game/scenes/startup_scenes.h"
+#include "game/scenes/traffic_demo_scene.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(kUiDemoScene, "Demo: UI", engine::BuildUiDemoScene);
     // Developer scenes, reached with --scene.
     RegisterLevelScene(engine, kFleetYardScene, "Fleet yard", "fleet_yard.json", BuildFleetYardScene);
+    engine.RegisterScene(kTrafficDemoScene, "Demo: traffic", BuildTrafficDemoScene);
 }
 
 }  // namespace game
