@@ -808,8 +808,9 @@ bool Impl::ContainsPoint(const ColliderProxy& cp, const btVector3& worldPoint) c
         case ColliderGeometry::Kind::Sphere:
             return p.length2() <= (s.radius + eps) * (s.radius + eps);
         case ColliderGeometry::Kind::Capsule: {
-            btVector3 q = p;
-            q[s.axis] = std::clamp<btScalar>(q[s.axis], -s.halfSegment, s.halfSegment);
+            // The nearest point of the capsule's core segment.
+            btVector3 q(0, 0, 0);
+            q[s.axis] = std::clamp<btScalar>(p[s.axis], -s.halfSegment, s.halfSegment);
             return (p - q).length2() <= (s.radius + eps) * (s.radius + eps);
         }
     }

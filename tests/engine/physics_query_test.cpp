@@ -117,6 +117,36 @@ TEST_F(PhysicsTest, RaysHitSpheresCapsulesAndTheRightChildOfABody) {
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
 }
 
+TEST_F(PhysicsTest, RaysAcrossAStandingCapsuleHitItsSideAndCapsButNotFromInside) {
+    // A walker's capsule: radius 0.4, 1.8 tall, standing on the ground.
+    GameObject* walker = GameObject::Create("Walker");
+    walker->transform()->SetPosition(Vector3(0, 1, 0));
+    auto* capsule = walker->AddComponent<CapsuleCollider>();
+    capsule->SetRadius(0.4f);
+    capsule->SetHeight(1.8f);
+    struct Case {
+        Vector3 from, direction;
+        bool hits;
+        float distance;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{-3, 1.0f, 0}, {1, 0, 0}, true, 2.6f},     // the side, level with the centre
+             {{-3, 0.7f, 0}, {1, 0, 0}, true, 2.6f},     // the side, below the centre
+             {{0, 1.0f, 3}, {0, 0, -1}, true, 2.6f},     // the side, from another direction
+             {{-3, 1.7f, 0}, {1, 0, 0}, true, 2.6536f},  // the upper cap
+             {{0, 5.0f, 0}, {0, -1, 0}, true, 3.1f},     // straight down on the top
+             {{-3, 2.0f, 0}, {1, 0, 0}, false, 0.0f},    // over the top
+             {{0, 1.0f, 0}, {1, 0, 0}, false, 0.0f},     // from inside
+         }) {
+        RaycastHit hit;
+        const bool hits = Physics::Raycast(c.from, c.direction, hit, 10.0f);
+        EXPECT_EQ(hits, c.hits) << c.from.x << "," << c.from.y << "," << c.from.z;
+        if (hits && c.hits) {
+            EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+        }
+    }
+}
+
 TEST_F(PhysicsTest, AZeroDirectionHitsNothingAndIsLoggedOnce) {
     Box("Near", Vector3(0, 0, 5), Vector3(1), BodyKind::Static);
     Debug::ResetOnceKeys();
