@@ -17,7 +17,8 @@ GameObject* CarAILookObject::CarObject() const {
         Behaviour* map = mapCarScript.get();
         return map != nullptr ? map->gameObject() : nullptr;
     }
-    return transform()->root()->gameObject();
+    auto* car = GetComponentInParent<CarAIScript>();
+    return car != nullptr ? car->gameObject() : transform()->root()->gameObject();
 }
 
 CarMovementFlag* CarAILookObject::Car() {
@@ -25,7 +26,7 @@ CarMovementFlag* CarAILookObject::Car() {
     if (isMapAI)
         car = dynamic_cast<CarMovementFlag*>(mapCarScript.get());
     else
-        car = transform()->root()->gameObject()->GetComponent<CarAIScript>();
+        car = GetComponentInParent<CarAIScript>();
     if (car == nullptr)
         Debug::LogOnce("lookbox.noCar:" + std::to_string(id().index) + ":" + std::to_string(id().generation),
                        LogLevel::Warning, "Look-ahead box '" + gameObject()->name + "' has no car to stop");
@@ -36,8 +37,7 @@ void CarAILookObject::Start() {
     if (CarMovementFlag* car = Car()) car->SetMovementFlag(true);
     bool arm = isMapAI;
     if (!isMapAI)
-        if (auto* traffic = transform()->root()->gameObject()->GetComponent<CarAIScript>())
-            arm = traffic->rayNotWork;
+        if (auto* traffic = GetComponentInParent<CarAIScript>()) arm = traffic->rayNotWork;
     if (arm) Invoke(&CarAILookObject::StartIS, kArmDelay);
 }
 

@@ -4,8 +4,8 @@
 // the pedestrians' map cars rely on it; a traffic car with a working ray never arms its box.
 //
 // The box sits on a child of the car with a kinematic body of its own, so its trigger calls reach
-// only this component. It writes the car's movement through CarMovementFlag: the traffic car at the
-// root of its hierarchy, or `mapCarScript` when `isMapAI` is set.
+// only this component. It writes the car's movement through CarMovementFlag: the nearest traffic car
+// above it (a level may group its cars under a parent), or `mapCarScript` when `isMapAI` is set.
 #include <vector>
 
 #include "engine/core/component.h"

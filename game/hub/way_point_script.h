@@ -3,7 +3,8 @@
 // The node is a trigger collider on its own object (tagged "Waypoint", or "AIChange" for the
 // agent-driven cars' nodes) on layer 2, so no car ray and no look ray ever sees it; a car's sensor
 // meets it and reads the links. The node itself does nothing at run time: chain builders
-// (WayPointManager, the highway) write `nextPoint`, cars and pedestrians read it.
+// (WayPointManager, the highway) write `nextPoint`, cars and pedestrians read it. At start it hands
+// the developer overlay (F3) a ring in the colour of its kind.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -37,6 +38,9 @@ public:
     // flagged node without branches is an ordinary node (logged once).
     bool ActsAsRandomJunction() const;
     engine::Vector3 position() const;
+
+    // Draws the node's sphere in its kind's colour for the developer overlay (F3).
+    void Start() override;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The prefabs every level can use: primitives, colliders and triggers, spawn and way points, lights,
+// The prefabs every level can use: primitives, colliders and triggers, spawn points, lights,
 // the camera, the street lamp and the vehicle package's templates. RegisterGamePrefabs at the end is
 // where each subsystem adds its own.
 #include <algorithm>
@@ -16,7 +16,7 @@
 #include "game/core/street_lights_manager.h"
 #include "game/scenes/prefab_registry.h"
 #include "game/scenes/spawn_point.h"
-#include "game/scenes/way_point.h"
+#include "game/scenes/traffic_level_prefabs.h"
 
 namespace game {
 using namespace engine;
@@ -83,21 +83,6 @@ void RegisterBuiltinPrefabs(PrefabRegistry& r) {
     r.Add("SpawnPoint",
           [](PrefabContext& ctx) { ctx.object().AddComponent<SpawnPoint>()->id = ctx.String("id"); })
         .String("id", "player")
-        .Dynamic();
-
-    r.Add("WayPoint",
-          [](PrefabContext& ctx) {
-              auto* node = ctx.object().AddComponent<WayPoint>();
-              ctx.Link("next", [node](GameObject& next) {
-                  if (auto* w = next.GetComponent<WayPoint>()) {
-                      node->nextNodes.emplace_back(w);
-                  } else {
-                      Debug::LogError("Way point " + node->gameObject()->name + ": its next node " +
-                                      next.name + " is not a WayPoint");
-                  }
-              });
-          })
-        .Refs("next")
         .Dynamic();
 
     r.Add("DirectionalLight",
@@ -211,6 +196,7 @@ void RegisterGamePrefabs(PrefabRegistry& registry) {
     RegisterBuiltinPrefabs(registry);
     // Each subsystem's prefabs go here.
     RegisterFleetPrefabs(registry);
+    RegisterTrafficPrefabs(registry);
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "game/scenes/game_data.h"
 
+#include "engine/core/debug.h"
 #include "game/core/text_ids.h"
 #include "game/scenes/scene_list.h"
+#include "game/scenes/traffic_level_prefabs.h"
 
 namespace game {
 
@@ -24,6 +26,8 @@ GameData GameData::LoadAll() {
     d.companies = LoadCompanyCatalogue(CatalogueFile("companies.json"), categories);
     d.vehicles = LoadVehicleCatalogue(CatalogueFile("vehicles.json"), categories);
     d.levels = LevelFile::LoadAll();
+    for (const auto& [name, level] : d.levels)
+        for (const std::string& warning : CheckTrafficLevel(level)) engine::Debug::LogWarning(warning);
     return d;
 }
 

@@ -9,8 +9,8 @@
 #include "engine/render/debug_lines.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
+#include "game/hub/way_point_script.h"
 #include "game/scenes/spawn_point.h"
-#include "game/scenes/way_point.h"
 
 namespace game {
 using namespace engine;
@@ -58,11 +58,14 @@ bool ShowOverview() {
                      c->center() + Vector3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z)));
     }
     const Color link(0.1f, 0.9f, 1.0f, 1.0f), spawn(1.0f, 0.2f, 0.9f, 1.0f);
-    for (WayPoint* w : FindObjectsOfType<WayPoint>(true)) {
+    for (WayPointScript* w : FindObjectsOfType<WayPointScript>(true)) {
         const Vector3 from = w->transform()->position();
         Grow(b, any, from);
-        for (const Ref<WayPoint>& next : w->nextNodes) {
-            if (!next) continue;
+        std::vector<WayPointScript*> links;
+        if (w->nextPoint) links.push_back(w->nextPoint.get());
+        for (const Ref<WayPointScript>& branch : w->randomPoints)
+            if (branch) links.push_back(branch.get());
+        for (WayPointScript* next : links) {
             const Vector3 to = next->transform()->position();
             DebugLines::Add(from, to, link);
             // A short tick across the far end shows which way the link runs.

@@ -40,7 +40,8 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(kUiDemoScene, "Demo: UI", engine::BuildUiDemoScene);
     // Developer scenes, reached with --scene.
     RegisterLevelScene(engine, kFleetYardScene, "Fleet yard", "fleet_yard.json", BuildFleetYardScene);
-    engine.RegisterScene(kTrafficDemoScene, "Demo: traffic", BuildTrafficDemoScene);
+    RegisterLevelScene(engine, kTrafficDemoScene, "Demo: traffic", "traffic_demo.json",
+                       BuildTrafficDemoScene);
 }
 
 }  // namespace game

@@ -16,9 +16,9 @@
 #include "engine/vehicle/trailer.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/core/street_lights_manager.h"
+#include "game/hub/way_point_script.h"
 #include "game/scenes/generated_level.h"
 #include "game/scenes/level_loader.h"
-#include "game/scenes/way_point.h"
 #include "headless_engine.h"
 
 using namespace game;
@@ -93,8 +93,9 @@ TEST(LevelFileCheck, EachBrokenFileStopsWithFileObjectAndField) {
         {"static code", One(R"({"name": "A", "prefab": "LampPost", "static": true})"),
          "data/levels/bad.json: A: field 'static': LampPost moves or runs code, so it can't be static"},
         {"a reference to a missing object",
-         One(R"({"name": "Route", "children": [{"name": "W1", "prefab": "WayPoint", "params": {"next": ["Route/W2", "Route/W9"]}}, {"name": "W2", "prefab": "WayPoint"}]})"),
-         "data/levels/bad.json: Route/W1: field 'params.next[1]': names \"Route/W9\", which the level does "
+         One(R"({"name": "Route", "children": [{"name": "W1", "prefab": "WayPoint", "params": {"randomPoints": ["Route/W2", "Route/W9"]}}, {"name": "W2", "prefab": "WayPoint"}]})"),
+         "data/levels/bad.json: Route/W1: field 'params.randomPoints[1]': names \"Route/W9\", which the "
+         "level does "
          "not have"},
         {"an empty reference", One(R"({"name": "T", "prefab": "Trailer", "params": {"towedBy": ""}})"),
          "data/levels/bad.json: T: field 'params.towedBy': must name an object"},
@@ -215,17 +216,19 @@ TEST_F(LevelBuild, TreeThenReferencesThenHookThenAwake) {
 TEST_F(LevelBuild, ReferencesResolveAcrossTheTree) {
     BuiltLevel level = Load(R"({"objects": [
         {"name": "Route", "children": [
-            {"name": "W1", "prefab": "WayPoint", "params": {"next": ["Route/W2", "Other/W3"]}},
-            {"name": "W2", "prefab": "WayPoint", "params": {"next": ["Route/W1"]}}]},
+            {"name": "W1", "prefab": "WayPoint",
+             "params": {"nextPoint": "Route/W2", "randomPoints": ["Route/W2", "Other/W3"]}},
+            {"name": "W2", "prefab": "WayPoint", "params": {"nextPoint": "Route/W1"}}]},
         {"name": "Other", "children": [{"name": "W3", "prefab": "WayPoint"}]},
         {"name": "Trailer", "prefab": "Trailer", "position": [0, 0.05, -8], "params": {"towedBy": "Truck"}},
         {"name": "Truck", "prefab": "Vehicle", "position": [0, 0.05, 0]}]})");
-    auto* w1 = level.Require<WayPoint>("Route/W1");
+    auto* w1 = level.Require<WayPointScript>("Route/W1");
     ASSERT_NE(w1, nullptr);
-    ASSERT_EQ(w1->nextNodes.size(), 2u);
-    EXPECT_EQ(w1->nextNodes[0].get(), level.Require<WayPoint>("Route/W2"));
-    EXPECT_EQ(w1->nextNodes[1].get(), level.Require<WayPoint>("Other/W3"));
-    EXPECT_EQ(level.Require<WayPoint>("Route/W2")->nextNodes[0].get(), w1);
+    EXPECT_EQ(w1->nextPoint.get(), level.Require<WayPointScript>("Route/W2"));
+    ASSERT_EQ(w1->randomPoints.size(), 2u);
+    EXPECT_EQ(w1->randomPoints[0].get(), level.Require<WayPointScript>("Route/W2"));
+    EXPECT_EQ(w1->randomPoints[1].get(), level.Require<WayPointScript>("Other/W3"));
+    EXPECT_EQ(level.Require<WayPointScript>("Route/W2")->nextPoint.get(), w1);
 
     // A spawned prefab takes the level's name, parent and pose; the trailer couples to the truck.
     GameObject* truck = level.Require("Truck");
