@@ -26,7 +26,7 @@ enum class Manoeuvre {
     BrakeHeldNoReverse,  // brake held from the start on a 6° slope for 5 s: the lowest gear (-1 reverse)
     ReverseOnSlope,      // released and pressed again on a 6° slope, facing uphill: fastest reverse, km/h
     Accelerate0To50,     // full throttle from rest: seconds to 50 km/h
-    TopSpeed,            // full throttle for 90 s: km/h
+    TopSpeed,            // full throttle for 60 s: km/h
     Coast80To40,         // lifting off at 80 km/h: seconds down to 40 km/h
     RollAt03G,           // full lock at slowly rising speed: the most-leaning body's roll at 0.3 g, degrees
     TipOverG,       // full lock thrown in at rising speeds: peak lateral g of the run that tips (99: none)
@@ -184,7 +184,7 @@ protected:
     }
 
     // Full lock thrown in at rising speeds, 5 km/h apart, each run from a straight line held at that
-    // speed for 5 s of steering. Fills the peak lateral g of the first run in which a body tips past
+    // speed, then 5 s of steering. Fills the peak lateral g of the first run in which a body tips past
     // 40 degrees (99: none up to 90 km/h) and the largest roll of the runs before it, degrees.
     void FullLockAtRisingSpeed(Rig rig, float& tipG, float& lean) {
         SpawnGround(20000);
@@ -194,8 +194,12 @@ protected:
         for (float kmh = 20.0f; kmh <= 90.0f; kmh += 5.0f, ++run) {
             Spawned s = Spawn(rig, Vector3(150.0f * static_cast<float>(run), 0.05f, -9000.0f));
             VehicleController* vc = s.controller;
-            vc->throttlePedal = 1.0f;
-            DriveTo(vc, kmh, 120.0f);
+            // Launched at the speed, then 2 s holding it straight while the gearbox finds its gear.
+            SetVelocity(s, kmh);
+            for (int i = 0; i < 100; ++i) {
+                vc->throttlePedal = std::clamp((kmh - vc->speedKmh()) * 0.3f, 0.0f, 1.0f);
+                Step();
+            }
             vc->steeringControl = SteeringControl::SteeringWheel;
             vc->steerInput = 1.0f;
             Rigidbody* bodies[2] = {s.vehicle->GetComponent<Rigidbody>(),
@@ -274,7 +278,7 @@ protected:
                 Road(kDry);
                 Spawned s = Spawn(r.rig, Vector3(0.0f, 0.05f, -4800.0f));
                 s.controller->throttlePedal = 1.0f;
-                Step(90 * 50);
+                Step(60 * 50);
                 return s.controller->speedKmh();
             }
             case Manoeuvre::Coast80To40: {
