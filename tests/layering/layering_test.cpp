@@ -63,6 +63,18 @@ constexpr Edge kAllowedEdges[] = {
     // Every game directory may use the engine and the game's core; scenes put everything together.
     {"game/*", "engine/*"},
     {"game/*", "game/core"},
+    // The game's subsystems stand on each other in the order of the delivery road: the fleet (vehicle
+    // catalogue, the walk-and-drive switch) under the company (depot, workers, base), both under the
+    // hub (the walking player acts on the depot and enters vehicles), all under the runs (highway,
+    // destination maps) and the ads on top (each reward lands in another subsystem). A call the other
+    // way (the depot fading the hub's markers) goes through an event or a small interface below.
+    {"game/company", "game/fleet"},
+    {"game/hub", "game/fleet"},
+    {"game/hub", "game/company"},
+    {"game/runs", "game/fleet"},
+    {"game/runs", "game/company"},
+    {"game/runs", "game/hub"},
+    {"game/ads", "game/*"},
     {"game/scenes", "game/*"},
 
     {"app", "engine/*"},
