@@ -119,7 +119,10 @@ public:
     }
 
     // ---- save store ----
-    // The store SaveStore's static calls use; the engine starts with an in-memory one.
+    // The store SaveStore's static calls use; the engine starts with an in-memory one. The engine owns
+    // it because the frame flushes it at fixed points (a second after the last flush, before a scene
+    // load, at the end), while engine/save logs through Debug and finds the running engine here: the
+    // one pair of engine directories that include each other (tests/layering lists it).
     SaveDatabase& save() { return *save_; }
     void UseSave(std::unique_ptr<SaveDatabase> db);
 

@@ -11,15 +11,19 @@ bool IsMapSceneIndex(int i) {
     return i == 2 || i == 5 || i == 7 || i == 17 || (i >= 19 && i < kPhysicsDemoScene);
 }
 
+std::vector<std::optional<StringsPack>> LoadShownTexts(const CatalogueFile& file) {
+    std::vector<std::optional<StringsPack>> rows = LoadStringsTable(file);
+    for (int id : kShownTextIds) {
+        if (id >= static_cast<int>(rows.size()) || !rows[static_cast<size_t>(id)])
+            file.root().Fail("rows", "has no row with id " + std::to_string(id) + ", which the scenes show");
+    }
+    return rows;
+}
+
 GameData GameData::LoadAll() {
     GameData d;
     CatalogueFile stringsFile("strings.json");
-    d.strings = LoadStringsTable(stringsFile);
-    for (int id : kShownTextIds) {
-        if (id >= static_cast<int>(d.strings.size()) || !d.strings[static_cast<size_t>(id)])
-            stringsFile.root().Fail("rows",
-                                    "has no row with id " + std::to_string(id) + ", which the scenes show");
-    }
+    d.strings = LoadShownTexts(stringsFile);
     d.cargo = LoadCargoCatalogue(CatalogueFile("cargo.json"));
     int categories = static_cast<int>(d.cargo.mainloadTypes.size());
     d.maps = LoadMapCatalogue(CatalogueFile("maps.json"), categories, IsMapSceneIndex);

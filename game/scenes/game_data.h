@@ -33,6 +33,9 @@ struct GameData {
     static const GameData& Get();
 };
 
+// The text table read from `file`, refused (CatalogueError) when it lacks a row of kShownTextIds.
+std::vector<std::optional<StringsPack>> LoadShownTexts(const CatalogueFile& file);
+
 // True for the build indices a destination map may use: those the scene list leaves free.
 bool IsMapSceneIndex(int buildIndex);
 

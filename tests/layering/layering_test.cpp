@@ -96,6 +96,7 @@ constexpr Edge kAllowedEdges[] = {
     {"tests/scenarios", "game/*"},
     {"tests/scenarios", "platform/*"},
     {"tests/scenarios", "tests/support"},
+    {"tests/*", "tests/fixtures"},
     // Benchmarks share scene builders with the tests.
     {"bench", "engine/*"},
     {"bench", "platform/*"},
