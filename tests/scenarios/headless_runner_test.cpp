@@ -203,14 +203,20 @@ TEST(GameBinary, ASecondCopyOnTheSameSaveWritesNothing) {
     }
     pid_t first = SpawnGame({"--headless", "--save", save}, home);
     ASSERT_GT(first, 0);
-    // The first copy owns the save once it holds the lock beside it.
-    for (int i = 0; i < 500; ++i) {
+    // The first copy owns the save once it holds the lock beside it. A loaded machine (or a sanitizer
+    // build) can take seconds to get there, so wait for it rather than guess a time.
+    bool held = false;
+    for (int i = 0; i < 6000 && !held; ++i) {
         int fd = ::open((save + ".lock").c_str(), O_RDWR | O_CLOEXEC);
-        bool held = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0;
+        held = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0;
         if (fd >= 0) close(fd);
-        if (held) break;
-        usleep(10000);
+        if (!held) usleep(10000);
     }
+    if (!held) {
+        kill(first, SIGTERM);
+        WaitGame(first);
+    }
+    ASSERT_TRUE(held) << "the first copy never took the save's lock";
     { std::ofstream(home / "new-game.txt") << "wait 30\nclick NewGameButton\nwait 30\nquit\n"; }
     std::string log = home / "second.log";
     int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
