@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "engine/core/debug.h"
+#include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/save/save_database.h"
 #include "game/company/company_infos_manager.h"
@@ -119,6 +120,16 @@ void WriteRow(const WorkRowKeys& rows, int i, const WorkItem& w) {
 
 void DepoManager::Awake() {
     TakeInstance(instance, this);
+}
+
+void DepoManager::OpenDepoCanvas() {
+    if (engine::GameObject* board = depoGameObject.get()) board->SetActive(true);
+}
+
+void DepoManager::CloseDepoCanvas() {
+    // The walking player comes back first, so its HUD is there the frame the board goes.
+    depoClosedEvent.Invoke();
+    if (engine::GameObject* board = depoGameObject.get()) board->SetActive(false);
 }
 
 void DepoManager::OpenNewWorkPanel() {

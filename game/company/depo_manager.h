@@ -11,7 +11,13 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
 #include "game/company/work_item.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -41,8 +47,15 @@ public:
     std::function<void(int)> spawnWorksPrefabs;
     std::function<void()> showNewWorksPage;
 
+    // The board's canvas. The walking player opens it (and steps away) at the board; its Close runs
+    // depoClosedEvent, through which the walking player comes back.
+    engine::Ref<engine::GameObject> depoGameObject;
+    engine::Event<> depoClosedEvent;
+
     void Awake() override;
 
+    void OpenDepoCanvas();
+    void CloseDepoCanvas();
     void OpenNewWorkPanel();
     void CreateNewWorks();
     void LoadNewWorks();

@@ -14,6 +14,7 @@ inline constexpr int kBusinessZoneScene = 9;
 inline constexpr int kCityCentreScene = 10;
 inline constexpr int kMainMenuScene = 11;
 inline constexpr int kGarageScene = 12;
+inline constexpr int kShowroomHallScene = 13;
 inline constexpr int kHighwayScene = 14;
 inline constexpr int kHighwayLoadingScene = 15;
 inline constexpr int kMapLoadingScene = 16;

@@ -197,6 +197,7 @@ void RegisterGamePrefabs(PrefabRegistry& registry) {
     // Each subsystem's prefabs go here.
     RegisterFleetPrefabs(registry);
     RegisterTrafficPrefabs(registry);
+    RegisterHubPrefabs(registry);
 }
 
 }  // namespace game

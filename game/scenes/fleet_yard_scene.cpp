@@ -5,7 +5,6 @@
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
-#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
@@ -15,37 +14,21 @@
 #include "game/fleet/general_car_manager.h"
 #include "game/fleet/main_vehicle_script.h"
 #include "game/fleet/vehicle_prefabs.h"
+#include "game/hub/player_code.h"
+#include "game/hub/walking_player.h"
 #include "game/scenes/driving_ui.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/level_loader.h"
 #include "game/scenes/scene_kit.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/ui_builder.h"
+#include "game/scenes/walking_zones.h"
 
 namespace game {
 using namespace engine;
 using ui::Place;
 
 namespace {
-
-// Stand-in for the walking player: a capsule that walks on W/S and turns on A/D, seen from its eyes.
-// Only enough to stand somewhere after leaving a vehicle.
-class StandInWalker : public Behaviour {
-public:
-    float speed = 4.0f;      // m/s
-    float turnRate = 90.0f;  // degrees per second
-
-    void Update() override {
-        auto* body = GetComponent<CharacterController>();
-        if (body == nullptr) return;
-        const float turn = Input::GetAxisRaw("Horizontal");
-        const float walk = Input::GetAxisRaw("Vertical");
-        if (turn != 0.0f)
-            transform()->SetRotation(transform()->rotation() *
-                                     quat::Euler(0, turn * turnRate * Time::deltaTime(), 0));
-        body->SimpleMove(transform()->forward() * (walk * speed));
-    }
-};
 
 // The yard's vehicle picker: a category tab, Next/Back through the category, and Drive. The vehicle
 // on show stands ready on the pad (trailer coupled, cargo loaded); Drive takes the player into it.
@@ -145,31 +128,17 @@ void BuildFleetYardScene(const BuiltLevel& level) {
     auto* catalogue = GameObject::Create("VehiclePrefabs")->AddComponent<VehiclePrefabs>();
     catalogue->Fill(GameData::Get().vehicles);
 
-    // The stand-in walker, beside the pad, looking at the vehicle on show.
+    // The walking player, beside the pad, looking at the vehicle on show; E at a parked vehicle gets in.
     GameObject* walker = GameObject::Create("Player");
-    walker->SetTag("Player");
     if (start != nullptr)
         walker->transform()->SetPositionAndRotation(start->transform()->position(),
                                                     start->transform()->rotation());
-    auto* capsule = walker->AddComponent<CharacterController>();
-    capsule->SetHeight(1.8f);
-    capsule->SetRadius(0.35f);
-    capsule->SetCenter({0.0f, 0.9f, 0.0f});
-    walker->AddComponent<StandInWalker>();
-    kit::Primitive(PrimitiveType::Capsule, "WalkerLook", {0.0f, 0.9f, 0.0f}, {0.7f, 0.9f, 0.7f},
-                   Color(0.95f, 0.6f, 0.2f, 1.0f), walker->transform());
-    GameObject* eye = GameObject::Create("WalkerCamera", walker->transform());
-    eye->SetTag("MainCamera");
-    // First person, as the walking player will be: a camera behind the walker would end up inside
-    // the vehicle it just stepped out of.
-    eye->transform()->SetLocalPosition({0.0f, 1.7f, 0.0f});
-    eye->transform()->SetLocalRotation(quat::Euler(8, 0, 0));
-    eye->AddComponent<Camera>()->backgroundColor = Color(0.45f, 0.62f, 0.85f, 1.0f);
-
-    auto* manager = GameObject::Create("GeneralCarManager")->AddComponent<GeneralCarManager>();
-    manager->mainPlayer = walker;
-    manager->carCamera = BuildDrivingCamera();
-    manager->carCanvas = BuildDrivingHud(manager);
+    MakeWalkingPlayer(*walker);
+    auto* player = walker->GetComponent<PlayerCode>();
+    player->mobile = Input::touchMode();
+    // The yard's picker needs the pointer, so the cursor stays free here.
+    BuildOnFootScreen(player, nullptr, nullptr, false);
+    BuildDrivingSwitch(player);
 
     // The picker.
     GameObject* canvas = ui::Canvas("FleetYardCanvas");

@@ -161,5 +161,7 @@ const PrefabRegistry& Prefabs();
 void RegisterGamePrefabs(PrefabRegistry& registry);
 // The fleet's catalogue vehicles (fleet_prefabs.cpp).
 void RegisterFleetPrefabs(PrefabRegistry& registry);
+// The walking hub's prefabs (hub_prefabs.cpp).
+void RegisterHubPrefabs(PrefabRegistry& registry);
 
 }  // namespace game

@@ -1,19 +1,25 @@
 #include "game/scenes/scene_list.h"
 
+#include <memory>
+
 #include "engine/core/engine.h"
 #include "engine/media/media_modules.h"
 #include "engine/media/ui_demo.h"
-#include "game/scenes/clock_scene.h"
+#include "game/hub/hand_button_function.h"
+#include "game/hub/walker_script_commands.h"
 #include "game/scenes/driving_demo_scene.h"
 #include "game/scenes/fleet_yard_scene.h"
 #include "game/scenes/level_loader.h"
 #include "game/scenes/startup_scenes.h"
 #include "game/scenes/traffic_demo_scene.h"
+#include "game/scenes/walking_zones.h"
 
 namespace game {
 
 void InstallEngineModules(engine::Engine& engine) {
     engine::InstallMediaModules(engine);
+    engine.AddModule(std::make_unique<HandButtonFlagsReset>());
+    RegisterWalkerScriptCommands();
 }
 
 namespace {
@@ -26,12 +32,18 @@ LevelHook Code(void (*build)()) {
 void RegisterScenes(engine::Engine& engine) {
     // Scenes with a world are a level file (data/levels) and a code hook; the rest are code.
     RegisterLevelScene(engine, kStartScene, "Start", "main_menu.json", Code(BuildStartScene));
-    // The city zone's index holds the greybox clock street until the walking zones exist.
-    RegisterLevelScene(engine, kCityZoneScene, "City (greybox street)", "city.json", BuildClockStreetScene);
+    RegisterLevelScene(engine, kCityZoneScene, "City", "city.json", BuildCityZone);
     RegisterLevelScene(engine, kCompanySetupScene, "Company set-up (placeholder)", "main_menu.json",
                        Code(BuildCompanySetupPlaceholder));
     engine.RegisterScene(kLoadingScene, "Loading", BuildLoadingScene);
+    RegisterLevelScene(engine, kBusinessZoneScene, "Business zone", "business.json", BuildBusinessZone);
+    RegisterLevelScene(engine, kCityCentreScene, "City centre", "city_centre.json", BuildCityCentreZone);
     RegisterLevelScene(engine, kMainMenuScene, "Main menu", "main_menu.json", Code(BuildMainMenuScene));
+    RegisterLevelScene(engine, kGarageScene, "Own-vehicle garage (placeholder)", "garage.json",
+                       BuildGaragePlaceholder);
+    RegisterLevelScene(engine, kShowroomHallScene, "Showroom hall", "showroom_hall.json", BuildShowroomHall);
+    RegisterLevelScene(engine, kDealerScene, "Vehicle dealer (placeholder)", "dealer.json",
+                       BuildDealerPlaceholder);
     engine.RegisterScene(kHighwayLoadingScene, "Loading (highway)", BuildHighwayLoadingScene);
     engine.RegisterScene(kMapLoadingScene, "Loading (destination)", BuildMapLoadingScene);
     // Engine demos, reached with --scene.

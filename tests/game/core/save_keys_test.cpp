@@ -14,6 +14,7 @@
 #include "game/company/save_keys.h"
 #include "game/core/save_keys.h"
 #include "game/fleet/save_keys.h"
+#include "game/hub/save_keys.h"
 
 using namespace game;
 using engine::SaveDatabase;
@@ -42,6 +43,7 @@ std::vector<Listed> EveryListedKey() {
     plain(keys::kCoreKeys);
     families(keys::kCoreKeyFamilies);
     plain(keys::kCompanyKeys);
+    plain(keys::kHubKeys);
     families(keys::kCompanyKeyFamilies);
     families(keys::kFleetKeyFamilies);
     return out;

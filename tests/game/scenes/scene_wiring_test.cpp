@@ -3,6 +3,8 @@
 #include "booted_game.h"
 #include "engine/app/application.h"
 #include "engine/core/date_time.h"
+#include "engine/core/input.h"
+#include "engine/core/script_commands.h"
 #include "engine/save/save_database.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/graphic.h"
@@ -120,18 +122,26 @@ TEST_F(SceneWiring, TheMusicRowsOfTheRealSceneShowPlayAndPause) {
     EXPECT_FALSE(Shows("MusicPanel"));
 }
 
-TEST_F(SceneWiring, TheStreetsBedSleepsThroughTheRealPanels) {
+TEST_F(SceneWiring, TheCitysBedSleepsThroughTheRealPanels) {
     BootInto(kCityZoneScene);
     TimeController* clock = TimeController::instance.get();
     ASSERT_NE(clock, nullptr);
     clock->currentTime = DateTime(2026, 6, 1, 22, 0, 0);
-
-    ASSERT_TRUE(Click("BedButton"));
+    // In the house, facing the bed.
+    std::string error;
+    ASSERT_TRUE((*FindScriptCommand("teleport"))("Places/BedSide", error)) << error;
+    ASSERT_TRUE((*FindScriptCommand("face"))("House/Bed", error)) << error;
+    Frames(2);
+    auto pressE = [this] {
+        Input::state().TapKey(KeyCode::E);
+        Frames(2);
+    };
+    pressE();
     EXPECT_TRUE(Shows("SleepCountPanel"));
     ASSERT_TRUE(Click("CloseSleepButton"));
     EXPECT_FALSE(Shows("SleepCountPanel"));
 
-    ASSERT_TRUE(Click("BedButton"));
+    pressE();
     ASSERT_TRUE(Click("PlusHourButton"));
     ASSERT_TRUE(Click("PlusHourButton"));
     EXPECT_EQ(TextOf("HoursText")->text(), "3");
@@ -141,8 +151,8 @@ TEST_F(SceneWiring, TheStreetsBedSleepsThroughTheRealPanels) {
     EXPECT_TRUE(Shows("SleepingPanel"));
     EXPECT_FALSE(Shows("SleepCountPanel"));
     LogCapture log;
-    Click("MainMenuButton");
-    EXPECT_TRUE(log.Contains("covered by")) << "the street's buttons are out of reach while asleep";
+    Click("SettingsButton");
+    EXPECT_TRUE(log.Contains("covered by")) << "the zone's buttons are out of reach while asleep";
     Frames(5 * 60);
     EXPECT_FALSE(Shows("SleepingPanel"));
     EXPECT_TRUE(clock->timeRunning);

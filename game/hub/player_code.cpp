@@ -1,0 +1,403 @@
+#include "game/hub/player_code.h"
+
+#include <string_view>
+
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/core/transform.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/save/save_database.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "game/company/depo_manager.h"
+#include "game/core/fade_controller.h"
+#include "game/core/language_manager.h"
+#include "game/core/money_manager.h"
+#include "game/core/save_keys.h"
+#include "game/core/scene_indices.h"
+#include "game/core/scene_singleton.h"
+#include "game/core/sleeping_manager.h"
+#include "game/core/sound_manager.h"
+#include "game/core/text_ids.h"
+#include "game/fleet/general_car_manager.h"
+#include "game/fleet/main_vehicle_script.h"
+#include "game/hub/first_person_movement.h"
+#include "game/hub/food_settings.h"
+#include "game/hub/hand_button_function.h"
+#include "game/hub/player_canvas_script.h"
+#include "game/hub/save_keys.h"
+
+namespace game {
+using namespace engine;
+
+namespace {
+
+struct LookRule {
+    std::string_view tag;
+    int type;
+    int prompt;
+};
+
+// Tested in this order; the first tag that matches wins. The house's doors ("DoorHouse") and the
+// doors and furniture ("LodDoor") join the table with their door components: until then such a hit
+// is no match, like any tagged hit without the component its action needs.
+constexpr LookRule kLookRules[] = {
+    {"HouseDoor", kActHouseDoor, kTextLeaveHouse},
+    {"OutDoor", kActOutDoor, kTextEnterHouse},
+    {"RestaurantDoor", kActRestaurantOut, kTextLeaveRestaurant},
+    {"RestaurantOutDoor", kActRestaurantIn, kTextEnterRestaurant},
+    {"BusStop", kActBusStop, kTextTakeBus},
+    {"Bed", kActBed, kTextSleepPrompt},
+    {"OfficeZone", kActOffice, kTextEnterOffice},
+    {"Car", kActCar, kTextEnterVehicle},
+    {"Depo", kActDepo, kTextOpenDepot},
+    {"Food", kActFood, kTextBuyFood},
+    {"Kiosk", kActKiosk, kTextOpenKiosk},
+};
+
+// The tag that classifies a hit: the collider's own object's, else its body's (a vehicle tags its
+// root, whose child boxes are what the ray meets).
+const std::string& HitTag(GameObject* hit, GameObject* colliderObject) {
+    if (colliderObject != nullptr && !colliderObject->CompareTag("Untagged")) return colliderObject->tag();
+    return hit->tag();
+}
+
+}  // namespace
+
+void PlayerCode::Awake() {
+    if (!TakeInstance(instance, this)) return;
+    enterOfficeArea.AddListener(this, [this] { CompletedOfficeEvent(); });
+    exitOfficeArea.AddListener(this, [this] { ExitedOfficeEvent(); });
+    closeSellAreaEvent.AddListener(this, [this] { CloseSellEvent(); });
+}
+
+void PlayerCode::Start() {
+    if (GameObject* m = mobileObject.get()) m->SetActive(mobile);
+    if (DepoManager* depot = DepoManager::instance.get())
+        depot->depoClosedEvent.AddListener(this, [this] { DepoClose(); });
+}
+
+Camera* PlayerCode::walkingCamera() const {
+    return GetComponentInChildren<Camera>(true);
+}
+
+bool PlayerCode::PanelOpen() const {
+    Camera* cam = walkingCamera();
+    if (cam == nullptr || !cam->isActiveAndEnabled()) return true;
+    if (PlayerCanvasScript* hud = PlayerCanvasScript::instance.get(); hud && hud->isCanvasDisable)
+        return true;
+    if (CanvasGroup* g = mainCanvas.get(); g && g->alpha <= 0.0f) return true;
+    for (const Ref<GameObject>& p : modalPanels)
+        if (p && p->activeInHierarchy()) return true;
+    return false;
+}
+
+void PlayerCode::FixedUpdate() {
+    CastLookRay();
+}
+
+void PlayerCode::ClearLook() {
+    activeFood = nullptr;
+    mvs = nullptr;
+    infoPaneltype = kActNone;
+    infoPanel = false;
+    isFood = false;
+    infoPanelString = 0;
+}
+
+void PlayerCode::CastLookRay() {
+    // No main camera (the walking camera is off in the office): nothing is in view.
+    Camera* cam = Camera::main();
+    if (cam == nullptr) {
+        ray = RaycastHit{};
+        ClearLook();
+        return;
+    }
+    Transform* eye = cam->transform();
+    RaycastHit hit;
+    if (!Physics::Raycast(eye->position(), eye->forward(), hit, kLookDistance,
+                          Physics::kDefaultRaycastLayers)) {
+        ray = RaycastHit{};
+        ClearLook();
+        return;
+    }
+    ray = hit;
+    if (!Classify(hit.gameObject())) ClearLook();
+}
+
+bool PlayerCode::Classify(GameObject* hit) {
+    if (hit == nullptr) return false;
+    GameObject* own = ray.collider != nullptr ? ray.collider->gameObject() : nullptr;
+    const std::string& tag = HitTag(hit, own);
+    GameObject* holder = own != nullptr ? own : hit;
+    isFood = false;
+    for (const LookRule& rule : kLookRules) {
+        if (tag != rule.tag) continue;
+        switch (rule.type) {
+            case kActCar: {
+                // Only a catalogue vehicle can be entered; a traffic car carries the tag too.
+                auto* car = holder->GetComponentInParent<MainVehicleScript>();
+                if (car == nullptr) return false;
+                mvs = car;
+                triggeredCar = true;
+                break;
+            }
+            case kActFood: {
+                auto* food = holder->GetComponentInParent<FoodSettings>();
+                if (food == nullptr) return false;
+                activeFood = food;
+                isFood = true;
+                break;
+            }
+            default:
+                break;
+        }
+        infoPanel = true;
+        infoPaneltype = rule.type;
+        infoPanelString = rule.prompt;
+        return true;
+    }
+    return false;
+}
+
+void PlayerCode::Update() {
+    if (GameObject* f = foodPanel.get()) f->SetActive(isFood);
+    if (infoPanel) {
+        if (GameObject* p = infoPanelObject.get()) p->SetActive(true);
+        if (TextLanguageScript* lang = infoPanelLanguage.get()) {
+            if (lang->id != infoPanelString) {
+                lang->id = infoPanelString;
+                lang->ChangeText();
+            }
+        }
+        bool key = Input::GetKeyDown(KeyCode::E) && (mobile || !PanelOpen());
+        if (key || HandButtonFunction::equipEvent) {
+            HandButtonFunction::equipEvent = false;
+            Act();
+        }
+    } else {
+        if (Text* t = infoPanelText.get()) t->SetText("");
+        if (GameObject* p = infoPanelObject.get()) p->SetActive(false);
+    }
+    if (Text* price = foodMoneyText.get()) {
+        FoodSettings* food = activeFood.get();
+        price->SetText(isFood && food != nullptr ? std::to_string(food->moneyValue) : "");
+    }
+    if (GameObject* k = knob.get()) {
+        // An act this frame may have sent the body away (the depot board): the knob goes with it.
+        Camera* cam = walkingCamera();
+        bool on = cam != nullptr && cam->isActiveAndEnabled();
+        if (k->activeSelf() != on) k->SetActive(on);
+    }
+}
+
+void PlayerCode::Missing(const std::string& what) {
+    if (!warned_.insert(what).second) return;
+    Debug::LogWarning("PlayerCode: " + what + " is not in this scene; that action does nothing here");
+}
+
+void PlayerCode::Act() {
+    Camera* cam = walkingCamera();
+    if (cam == nullptr || !cam->isActiveAndEnabled()) return;
+    switch (infoPaneltype) {
+        case kActHouseDoor:
+        case kActOutDoor:
+            Missing("the house");
+            break;
+        case kActRestaurantOut:
+        case kActRestaurantIn:
+            Missing("the restaurant");
+            break;
+        case kActBusStop:
+            Missing("the bus");
+            break;
+        case kActBed: {
+            SleepingManager* sleep = SleepingManager::instance.get();
+            GameObject* panel = sleep ? sleep->sleepingCountPanel.get() : nullptr;
+            if (panel == nullptr) {
+                Missing("the bed's sleep panel");
+                break;
+            }
+            sleep->plusTime = 1;
+            panel->SetActive(true);
+            break;
+        }
+        case kActOffice: {
+            FadeController* fade = FadeController::instance.get();
+            if (fade == nullptr || !officeObject) {
+                Missing("the office");
+                break;
+            }
+            fade->completedFadeEvent = enterOfficeArea;
+            fade->OpenFade();
+            break;
+        }
+        case kActCar: {
+            // The waypoint markers follow the player into the vehicle once they exist.
+            GeneralCarManager* cars = GeneralCarManager::instance.get();
+            MainVehicleScript* car = mvs.get();
+            if (cars == nullptr || car == nullptr) {
+                Missing("the switch into vehicles");
+                break;
+            }
+            cars->EnterCar(car->gameObject());
+            break;
+        }
+        case kActFood: {
+            FoodSettings* food = activeFood.get();
+            if (food == nullptr) break;
+            if (SoundManager* s = SoundManager::instance.get()) s->PlaySound(kSoundFood);
+            MoneyManager* wallet = MoneyManager::instance.get();
+            if (wallet == nullptr) {
+                Missing("the wallet");
+                break;
+            }
+            // Food never refuses: the wallet may go below zero. The needs it feeds come with them.
+            wallet->AddMoney(-static_cast<int64_t>(food->moneyValue));
+            break;
+        }
+        case kActDepo: {
+            // No bills fall due yet, so nothing stands between the player and the board.
+            DepoManager* depot = DepoManager::instance.get();
+            if (depot == nullptr || !depot->depoGameObject) {
+                Missing("the depot board");
+                break;
+            }
+            depot->OpenDepoCanvas();
+            SetMainCanvasAlpha(0.0f);
+            if (GameObject* k = knob.get()) k->SetActive(false);
+            gameObject()->SetActive(false);
+            break;
+        }
+        case kActKiosk: {
+            GameObject* panel = kioskPanel.get();
+            if (panel == nullptr) {
+                Missing("the kiosk");
+                break;
+            }
+            panel->SetActive(true);
+            if (PlayerCanvasScript* hud = PlayerCanvasScript::instance.get()) hud->isCanvasDisable = true;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void PlayerCode::SetMainCanvasAlpha(float alpha) {
+    CanvasGroup* g = mainCanvas.get();
+    if (g == nullptr) return;
+    g->alpha = alpha;
+    // A hidden HUD must not take the pointers meant for what is shown over it.
+    g->blocksRaycasts = alpha > 0.0f;
+    g->interactable = alpha > 0.0f;
+}
+
+void PlayerCode::DepoClose() {
+    SetMainCanvasAlpha(1.0f);
+    if (GameObject* k = knob.get()) k->SetActive(true);
+    gameObject()->SetActive(true);
+}
+
+void PlayerCode::BackKioskPanel() {
+    if (GameObject* panel = kioskPanel.get()) panel->SetActive(false);
+    if (PlayerCanvasScript* hud = PlayerCanvasScript::instance.get()) hud->isCanvasDisable = false;
+}
+
+void PlayerCode::BackOfficeArea() {
+    FadeController* fade = FadeController::instance.get();
+    if (fade == nullptr) {
+        ExitedOfficeEvent();
+        return;
+    }
+    fade->completedFadeEvent = exitOfficeArea;
+    fade->OpenFade();
+}
+
+void PlayerCode::ScreenButton() {
+    HandButtonFunction::equipEvent = true;
+    Invoke(&PlayerCode::ClearScreenPress, kScreenPressClear);
+}
+
+void PlayerCode::ClearScreenPress() {
+    HandButtonFunction::ClearFlags();
+}
+
+void PlayerCode::CompletedOfficeEvent() {
+    // The waypoint markers and the tutorial's office step join here once they exist.
+    if (Camera* cam = walkingCamera()) cam->SetEnabled(false);
+    if (GameObject* office = officeObject.get()) office->SetActive(true);
+    if (!isTrained) isTrained = true;
+    if (FadeController* fade = FadeController::instance.get()) fade->CloseFade();
+}
+
+void PlayerCode::ExitedOfficeEvent() {
+    if (Camera* cam = walkingCamera()) cam->SetEnabled(true);
+    if (GameObject* office = officeObject.get()) office->SetActive(false);
+    if (FadeController* fade = FadeController::instance.get()) fade->CloseFade();
+}
+
+void PlayerCode::CompleteSellEvent() {
+    SaveStore::SetInt(keys::kLoadedLevel, kShowroomHallScene);
+    SceneManager::LoadScene(kLoadingScene);
+}
+
+void PlayerCode::CloseSellEvent() {
+    if (FadeController* fade = FadeController::instance.get()) fade->CloseFade();
+    if (FirstPersonMovement* walk = GetComponent<FirstPersonMovement>()) walk->SetEnabled(true);
+    if (Camera* cam = walkingCamera()) cam->SetEnabled(true);
+    // The showroom's camera, panel and exit pose are handed back here once the showroom exists.
+    Missing("the showroom");
+    triggeredSellArea = false;
+}
+
+void PlayerCode::LoadThroughLoading(int buildIndex) {
+    SaveStore::SetInt(keys::kLoadedLevel, buildIndex);
+    SceneManager::LoadScene(kLoadingScene);
+}
+
+void PlayerCode::OnTriggerEnter(Collider* other) {
+    if (other == nullptr || other->gameObject() == nullptr) return;
+    GameObject* zone = other->gameObject();
+    if (zone->CompareTag("TrainingCollider")) {
+        // The tutorial's walking step runs here once the tutorial exists; the marker goes either way.
+        Destroy(zone);
+        return;
+    }
+    if (!goCityZone) {
+        int target = -1;
+        if (zone->CompareTag("CityZone"))
+            target = kCityZoneScene;
+        else if (zone->CompareTag("CityCenterZone"))
+            target = kCityCentreScene;
+        else if (zone->CompareTag("BusinessZone"))
+            target = kBusinessZoneScene;
+        if (target >= 0) {
+            goCityZone = true;
+            SaveStore::SetInt(keys::kPlayerGoScene, 1);
+            LoadThroughLoading(target);
+            return;
+        }
+    }
+    if (zone->CompareTag("SellOffice")) {
+        if (triggeredSellArea) return;
+        triggeredSellArea = true;
+        LoadThroughLoading(kDealerScene);
+        return;
+    }
+    if (zone->CompareTag("Garage")) {
+        if (triggeredGarage) return;
+        triggeredGarage = true;
+        LoadThroughLoading(kGarageScene);
+    }
+}
+
+void PlayerCode::OnTriggerExit(Collider* other) {
+    if (other != nullptr && other->gameObject() != nullptr && other->gameObject()->CompareTag("Player"))
+        triggeredCar = false;
+}
+
+}  // namespace game

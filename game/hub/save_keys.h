@@ -1,0 +1,28 @@
+#pragma once
+// The save's keys the walking hub reads or writes, each named once as it stands in the file, with its
+// kind and meaning (the conventions are those of game/core/save_keys.h). Listed in kHubKeys, which
+// the save-key test writes through the store and reads back with its kind.
+#include "game/core/save_keys.h"
+
+namespace game::keys {
+
+using enum engine::SaveKind;
+
+// Touch-run stamina of the walking player, 0..1 (a step past either end is possible); written every
+// physics step on touch devices only.
+inline constexpr SaveKey kMobileRunValue{"MobileRunValue", Float};
+// 1: the player arrives on foot in the zone being loaded.
+inline constexpr SaveKey kPlayerGoScene{"PlayerGoScene", Int};
+// 1: the player comes back to the business zone from the vehicle dealer.
+inline constexpr SaveKey kGarageSell{"GarageSell", Int};
+// 1: the player comes back to the business zone from the own-vehicle garage.
+inline constexpr SaveKey kGarageHome{"GarageHome", Int};
+
+inline constexpr SaveKey kHubKeys[] = {
+    kMobileRunValue,
+    kPlayerGoScene,
+    kGarageSell,
+    kGarageHome,
+};
+
+}  // namespace game::keys

@@ -1,0 +1,313 @@
+#include "game/scenes/walking_zones.h"
+
+#include <vector>
+
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "game/company/depo_manager.h"
+#include "game/core/event_manager.h"
+#include "game/core/language_manager.h"
+#include "game/core/money_manager.h"
+#include "game/core/scene_indices.h"
+#include "game/core/settings_manager.h"
+#include "game/core/sleeping_manager.h"
+#include "game/core/street_lights_manager.h"
+#include "game/core/text_ids.h"
+#include "game/core/time_controller.h"
+#include "game/fleet/general_car_manager.h"
+#include "game/fleet/vehicle_prefabs.h"
+#include "game/hub/back_to_zone.h"
+#include "game/hub/first_person_look.h"
+#include "game/hub/first_person_movement.h"
+#include "game/hub/fixed_touch_field.h"
+#include "game/hub/hand_button_function.h"
+#include "game/hub/on_foot_hud.h"
+#include "game/hub/player_canvas_script.h"
+#include "game/hub/player_code.h"
+#include "game/hub/sell_area_entrance.h"
+#include "game/scenes/driving_ui.h"
+#include "game/scenes/game_data.h"
+#include "game/scenes/level_loader.h"
+#include "game/scenes/scene_kit.h"
+#include "game/scenes/ui_builder.h"
+
+namespace game {
+using namespace engine;
+using ui::Place;
+
+namespace {
+
+// What a zone holds besides the walk itself.
+struct ZonePlaces {
+    bool outdoors = false;  // catalogue vehicles can be driven here
+    bool bed = false;
+    bool office = false;
+    bool kiosk = false;
+    bool depot = false;
+};
+
+const Color kOpaque{0.06f, 0.07f, 0.1f, 1.0f};
+
+// A full-screen placeholder page on its own modal layer: a title, a line of text and one button.
+GameObject* PlaceholderPage(const std::string& name, int title, int body, const std::string& buttonName,
+                            int buttonText, const Object* owner, std::function<void()> onClick) {
+    GameObject* page = ui::Modal(name, kOpaque);
+    Transform* p = page->transform();
+    ui::Label(p, name + "Title", {{0.5f, 0.5f}, {0, 160}, {900, 70}}, title, 44);
+    ui::Label(p, name + "Text", {{0.5f, 0.5f}, {0, 40}, {1000, 60}}, body, 28);
+    ui::Button(p, buttonName, {{0.5f, 0.5f}, {0, -120}, {240, 64}}, buttonText, owner, std::move(onClick));
+    return page;
+}
+
+// A button that answers the press itself (pointer down) and, when given, the release.
+GameObject* PressButton(Transform* parent, const std::string& name, const Place& place, int textId,
+                        const Object* owner, std::function<void()> down, std::function<void()> up = {}) {
+    GameObject* go = ui::Panel(parent, name, place, ui::kButtonColor);
+    ui::Label(go->transform(), "Label", {{0.5f, 0.5f}, {0, 0}, place.size}, textId, 26);
+    auto* trigger = go->AddComponent<EventTrigger>();
+    trigger->onPointerDown.AddListener(owner, [down](PointerEventData&) { down(); });
+    if (up) trigger->onPointerUp.AddListener(owner, [up](PointerEventData&) { up(); });
+    return go;
+}
+
+// The walking player of the level, or null (logged): a zone without one can't be played.
+PlayerCode* LevelWalker(const BuiltLevel& level) {
+    std::vector<PlayerCode*> walkers = level.All<PlayerCode>();
+    if (walkers.size() != 1) {
+        Debug::LogError(level.file() + ": a walking zone needs exactly one WalkingPlayer, it has " +
+                        std::to_string(walkers.size()));
+        return walkers.empty() ? nullptr : walkers.front();
+    }
+    return walkers.front();
+}
+
+// The on-foot HUD: prompt, food price, money, time, settings, and on touch screens the stick, the
+// drag field, the run button with its stamina bar and the hand button.
+void BuildOnFootHud(PlayerCode* player, MoneyManager* wallet, TimeController* clock, OnFootHud* hud,
+                    bool lockCursor) {
+    GameObject* canvas = ui::Canvas("OnFootHud");
+    Transform* c = canvas->transform();
+    player->mainCanvas = canvas->AddComponent<CanvasGroup>();
+    FirstPersonMovement* walk = player->GetComponent<FirstPersonMovement>();
+    FirstPersonLook* look = player->GetComponentInChildren<FirstPersonLook>(true);
+
+    // Touch controls first, so that every other control of the HUD sits above the drag field.
+    GameObject* mobile = GameObject::Create("MobileControls", c);
+    RequireRectTransform(mobile)->Stretch();
+    player->mobileObject = mobile;
+    Transform* m = mobile->transform();
+    GameObject* field = ui::Panel(m, "TouchField", {{0.7f, 0.5f}, {0, 0}, {768, 720}}, Color(0, 0, 0, 0));
+    auto* touchField = field->AddComponent<FixedTouchField>();
+    if (look != nullptr) look->ftf = touchField;
+    GameObject* stickBack =
+        ui::Panel(m, "Joystick", {{0.0f, 0.0f}, {190, 190}, {260, 260}}, Color(1, 1, 1, 0.18f));
+    GameObject* handle =
+        ui::Panel(stickBack->transform(), "Handle", {{0.5f, 0.5f}, {0, 0}, {110, 110}}, Color(1, 1, 1, 0.5f));
+    auto* stick = stickBack->AddComponent<Joystick>();
+    stick->handle = handle->GetComponent<RectTransform>();
+    player->knob = stickBack;
+    if (walk != nullptr) {
+        walk->fj = stick;
+        PressButton(
+            m, "RunButton", {{1.0f, 0.0f}, {-300, 110}, {150, 120}}, kTextRun, walk,
+            [walk] { walk->EnableRunMobile(); }, [walk] { walk->DisableRunMobile(); });
+        walk->runBar =
+            ui::Bar(m, "RunBar", {{1.0f, 0.0f}, {-300, 190}, {150, 18}}, Color(0.3f, 0.85f, 0.4f, 1));
+    }
+    GameObject* handObject = GameObject::Create("HandButtonFunction", m);
+    auto* hand = handObject->AddComponent<HandButtonFunction>();
+    PressButton(m, "HandButton", {{1.0f, 0.0f}, {-120, 250}, {150, 150}}, kTextUse, hand,
+                [hand] { hand->DownButton(); });
+
+    // The aim, and the prompt under it; a tap on the prompt acts like E.
+    ui::Panel(c, "Crosshair", {{0.5f, 0.5f}, {0, 0}, {6, 6}}, Color(1, 1, 1, 0.85f))
+        ->GetComponent<Image>()
+        ->raycastTarget = false;
+    Button* prompt = ui::Button(c, "InfoPanel", {{0.5f, 0.5f}, {0, -90}, {460, 60}}, kTextUse, player,
+                                [player] { player->ScreenButton(); });
+    player->infoPanelObject = prompt->gameObject();
+    player->infoPanelText = prompt->GetComponentInChildren<Text>(true);
+    player->infoPanelLanguage = prompt->GetComponentInChildren<TextLanguageScript>(true);
+    prompt->gameObject()->SetActive(false);
+
+    GameObject* food = ui::Panel(c, "FoodPanel", {{0.5f, 0.5f}, {0, -150}, {200, 44}});
+    player->foodMoneyText =
+        ui::Label(food->transform(), "FoodMoneyText", {{0.5f, 0.5f}, {0, 0}, {190, 40}}, -1, 26);
+    food->SetActive(false);
+
+    if (wallet != nullptr) {
+        ui::Label(c, "MoneyLabel", {{0.0f, 1.0f}, {110, -40}, {180, 40}}, kTextMoney, 24);
+        wallet->moneyText = ui::Label(c, "MoneyText", {{0.0f, 1.0f}, {270, -40}, {160, 40}}, -1, 26);
+    }
+    if (clock != nullptr)
+        clock->timeText = ui::Label(c, "TimeText", {{1.0f, 1.0f}, {-110, -45}, {180, 60}}, -1, 40);
+    ui::Button(c, "SettingsButton", {{1.0f, 1.0f}, {-110, -115}, {180, 54}}, kTextSettings, hud,
+               [hud] { hud->OpenSettings(); });
+    if (!player->mobile) {
+        ui::Label(c, "WalkHelp", {{0.5f, 0.0f}, {0, 30}, {900, 36}}, kTextWalkHelp, 20)->color =
+            Color(1, 1, 1, 0.7f);
+    }
+
+    auto* rule = GameObject::Create("PlayerCanvasScript")->AddComponent<PlayerCanvasScript>();
+    rule->canvasObject = canvas;
+    rule->playerObject = player->gameObject();
+    rule->playerCam = player->walkingCamera();
+    rule->lockCursor = lockCursor;
+}
+
+// The settings panel of the walk: the look sensitivity, the main menu, Close.
+GameObject* BuildSettings(OnFootHud* hud) {
+    GameObject* panel = ui::Modal("WalkSettingsPanel");
+    Transform* p =
+        ui::Panel(panel->transform(), "WalkSettingsBox", {{0.5f, 0.5f}, {0, 0}, {700, 380}}, kOpaque)
+            ->transform();
+    ui::Label(p, "WalkSettingsTitle", {{0.5f, 1.0f}, {0, -50}, {600, 60}}, kTextSettings, 36);
+    ui::Label(p, "SensitivityLabel", {{0.5f, 0.5f}, {-170, 40}, {260, 50}}, kTextSensitivity, 24);
+    Slider* slider = ui::Slider(p, "SensitivitySlider", {{0.5f, 0.5f}, {130, 40}, {300, 30}}, 0.05f, 1.0f);
+    GameObject::Create("SensivitySettings", p)->AddComponent<SensivitySettings>()->sensivitySlider = slider;
+    auto* events = GameObject::Create("EventManager")->AddComponent<EventManager>();
+    ui::Button(p, "MainMenuButton", {{0.5f, 0.0f}, {-140, 60}, {240, 60}}, kTextMainMenu, events,
+               [events] { events->ChangeScene(kMainMenuScene); });
+    ui::Button(p, "CloseWalkSettingsButton", {{0.5f, 0.0f}, {140, 60}, {240, 60}}, kTextClose, hud,
+               [hud] { hud->CloseSettings(); });
+    hud->settingsPanel = panel;
+    return panel;
+}
+
+// The bed's two sleep panels (the hour chooser, the sleep screen), with the manager that runs them.
+void BuildSleep(PlayerCode* player) {
+    auto* sleep = GameObject::Create("SleepingManager")->AddComponent<SleepingManager>();
+    GameObject* chooser = ui::Modal("SleepCountPanel");
+    Transform* p =
+        ui::Panel(chooser->transform(), "SleepCountBox", {{0.5f, 0.5f}, {0, 0}, {520, 300}})->transform();
+    ui::Label(p, "SleepQuestion", {{0.5f, 1.0f}, {0, -50}, {480, 60}}, kTextSleepHours, 28);
+    ui::Button(
+        p, "MinusHourButton", {{0.5f, 0.5f}, {-140, 0}, {80, 70}}, -1, sleep, [sleep] { sleep->MinusHour(); },
+        "-");
+    sleep->timeCountText = ui::Label(p, "HoursText", {{0.5f, 0.5f}, {0, 0}, {120, 70}}, -1, 44);
+    ui::Button(
+        p, "PlusHourButton", {{0.5f, 0.5f}, {140, 0}, {80, 70}}, -1, sleep, [sleep] { sleep->PlusHour(); },
+        "+");
+    ui::Button(p, "SleepButton", {{0.5f, 0.0f}, {-110, 55}, {200, 60}}, kTextSleep, sleep,
+               [sleep] { sleep->SleepButton(); });
+    ui::Button(p, "CloseSleepButton", {{0.5f, 0.0f}, {110, 55}, {200, 60}}, kTextClose, sleep,
+               [sleep] { sleep->CloseSleepPanel(); });
+    GameObject* sleeping = ui::Modal("SleepingPanel", Color(0.02f, 0.02f, 0.06f, 1.0f));
+    ui::Label(sleeping->transform(), "SleepingText", {{0.5f, 0.5f}, {0, 0}, {600, 80}}, kTextSleeping, 40);
+    sleep->sleepingCountPanel = chooser;
+    sleep->sleepingPanel = sleeping;
+    player->modalPanels.emplace_back(chooser);
+    player->modalPanels.emplace_back(sleeping);
+}
+
+}  // namespace
+
+void BuildOnFootScreen(PlayerCode* player, MoneyManager* wallet, TimeController* clock, bool lockCursor) {
+    auto* hud = GameObject::Create("OnFootHud")->AddComponent<OnFootHud>();
+    BuildOnFootHud(player, wallet, clock, hud, lockCursor);
+    player->modalPanels.emplace_back(BuildSettings(hud));
+}
+
+void BuildDrivingSwitch(PlayerCode* player) {
+    if (!VehiclePrefabs::instance) {
+        auto* catalogue = GameObject::Create("VehiclePrefabs")->AddComponent<VehiclePrefabs>();
+        catalogue->Fill(GameData::Get().vehicles);
+    }
+    auto* manager = GameObject::Create("GeneralCarManager")->AddComponent<GeneralCarManager>();
+    manager->mainPlayer = player->gameObject();
+    manager->carCamera = BuildDrivingCamera();
+    manager->carCanvas = BuildDrivingHud(manager);
+}
+
+namespace {
+
+// What every walking zone is made of, around the level's walking player.
+void BuildWalkingZone(const BuiltLevel& level, const ZonePlaces& places) {
+    PlayerCode* player = LevelWalker(level);
+    kit::Fade();
+    kit::Sounds();
+
+    auto* lamps = GameObject::Create("StreetLightsManager")->AddComponent<StreetLightsManager>();
+    for (StreetLight* lamp : level.All<StreetLight>()) lamps->lights.emplace_back(lamp);
+    auto* clock = GameObject::Create("TimeController")->AddComponent<TimeController>();
+    clock->sunLigth = level.Require<Light>("Sun");
+    clock->moonLight = level.Require<Light>("Moon");
+    auto* wallet = GameObject::Create("MoneyManager")->AddComponent<MoneyManager>();
+    if (player == nullptr) return;
+    player->mobile = Input::touchMode();
+
+    BuildOnFootScreen(player, wallet, clock, true);
+    if (places.outdoors) BuildDrivingSwitch(player);
+    if (places.bed) BuildSleep(player);
+    if (places.office) {
+        player->officeObject = PlaceholderPage("OfficeView", kTextOffice, kTextOfficeSoon, "OfficeBackButton",
+                                               kTextBack, player, [player] { player->BackOfficeArea(); });
+    }
+    if (places.kiosk) {
+        player->kioskPanel = PlaceholderPage("KioskPanel", kTextKiosk, kTextKioskEmpty, "KioskBackButton",
+                                             kTextBack, player, [player] { player->BackKioskPanel(); });
+        player->modalPanels.emplace_back(player->kioskPanel);
+    }
+    if (places.depot) {
+        auto* depot = GameObject::Create("DepoManager")->AddComponent<DepoManager>();
+        depot->depoGameObject = PlaceholderPage("DepoCanvas", kTextDepot, kTextDepotSoon, "DepoCloseButton",
+                                                kTextClose, depot, [depot] { depot->CloseDepoCanvas(); });
+    }
+    for (SellAreaEntrance* door : level.All<SellAreaEntrance>())
+        door->sellEvent.AddListener(player, [player] { player->CompleteSellEvent(); });
+}
+
+// A place the zones lead to that is not built yet: its title, a line, and Back to the zone.
+void BuildPlaceholder(const BuiltLevel& level, int title, int body) {
+    std::vector<BackToZone*> backs = level.All<BackToZone>();
+    if (backs.empty()) {
+        Debug::LogError(level.file() + ": needs a BackToZone, the only way out of it");
+        return;
+    }
+    BackToZone* back = backs.front();
+    GameObject* canvas = ui::Canvas("Canvas");
+    Transform* c = canvas->transform();
+    ui::Panel(c, "TitleBar", {{0.5f, 1.0f}, {0, -70}, {1280, 140}}, Color(0.06f, 0.07f, 0.1f, 0.85f));
+    ui::Label(c, "PlaceTitle", {{0.5f, 1.0f}, {0, -50}, {900, 60}}, title, 44);
+    ui::Label(c, "PlaceText", {{0.5f, 1.0f}, {0, -105}, {1000, 40}}, body, 26);
+    ui::Button(c, "BackButton", {{0.5f, 0.0f}, {0, 70}, {260, 64}}, kTextBack, back,
+               [back] { back->GoBack(); });
+}
+
+}  // namespace
+
+void BuildCityZone(const BuiltLevel& level) {
+    BuildWalkingZone(level, {.outdoors = true, .bed = true, .kiosk = true});
+}
+
+void BuildBusinessZone(const BuiltLevel& level) {
+    BuildWalkingZone(level, {.outdoors = true, .office = true, .depot = true});
+}
+
+void BuildCityCentreZone(const BuiltLevel& level) {
+    BuildWalkingZone(level, {.outdoors = true, .kiosk = true});
+}
+
+void BuildShowroomHall(const BuiltLevel& level) {
+    BuildWalkingZone(level, {});
+}
+
+void BuildGaragePlaceholder(const BuiltLevel& level) {
+    BuildPlaceholder(level, kTextGarage, kTextGarageSoon);
+}
+
+void BuildDealerPlaceholder(const BuiltLevel& level) {
+    BuildPlaceholder(level, kTextDealer, kTextDealerSoon);
+}
+
+}  // namespace game
