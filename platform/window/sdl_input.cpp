@@ -60,6 +60,9 @@ SdlInput::SdlInput(SDL_Window* window, bool touchOverlay) : window_(window), tou
     // With the overlay on a desktop, SDL turns the mouse into a finger as well.
     if (touchOverlay) SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
     if (touchOverlay) engine::Input::state().SetTouchMode(true);
+    // A desktop mouse reports whole pixels: at half an axis unit per pixel the walking look's default
+    // sensitivity (0.2) turns the view about a tenth of a degree per pixel.
+    engine::Input::state().mouseSensitivity = 0.5f;
 }
 
 float SdlInput::ScaleX() const {
