@@ -59,15 +59,41 @@ std::shared_ptr<const AudioClip> ToneGenerator::Chime(std::string name, const st
     const int step = Frames(noteSeconds), ring = Frames(ringSeconds);
     const int n = hertz.empty() ? 0 : step * static_cast<int>(hertz.size() - 1) + ring;
     std::vector<float> s(static_cast<size_t>(n), 0.0f);
+    // Each partial is a phasor turned by a fixed rotation per sample and the ring a decay multiplied
+    // in per sample: the same wave as a sine and an exponential per sample, at a fraction of the cost
+    // (these clips are made while a scene loads). Phasors are put back on the unit circle now and
+    // then, so rounding never makes a note swell or fade.
+    const double decay = std::exp(-5.0 / (std::max(static_cast<double>(ringSeconds), 1e-3) * kRate));
+    const double weights[3] = {1.0, 0.4, 0.2}, multiples[3] = {1.0, 2.0, 3.01};
     for (size_t k = 0; k < hertz.size(); ++k) {
         const int start = step * static_cast<int>(k);
+        double c[3], sn[3], rc[3], rs[3];
+        for (int p = 0; p < 3; ++p) {
+            const double w = kTwoPi * static_cast<double>(hertz[k]) * multiples[p] / kRate;
+            c[p] = 1.0;
+            sn[p] = 0.0;
+            rc[p] = std::cos(w);
+            rs[p] = std::sin(w);
+        }
+        double env = 1.0;
         for (int i = 0; i < ring && start + i < n; ++i) {
-            float t = static_cast<float>(i) / kRate;
-            float env = std::exp(-5.0f * t / std::max(ringSeconds, 1e-3f)) * std::min(1.0f, i / 44.0f);
-            float f = hertz[k];
-            float v = std::sin(kTwoPi * f * t) + 0.4f * std::sin(kTwoPi * 2.0f * f * t) +
-                      0.2f * std::sin(kTwoPi * 3.01f * f * t);
-            s[static_cast<size_t>(start + i)] += volume * env * v / 1.6f;
+            double v = 0.0;
+            for (int p = 0; p < 3; ++p) {
+                v += weights[p] * sn[p];
+                const double nc = c[p] * rc[p] - sn[p] * rs[p];
+                sn[p] = sn[p] * rc[p] + c[p] * rs[p];
+                c[p] = nc;
+            }
+            if ((i & 1023) == 1023) {
+                for (int p = 0; p < 3; ++p) {
+                    const double len = std::sqrt(c[p] * c[p] + sn[p] * sn[p]);
+                    c[p] /= len;
+                    sn[p] /= len;
+                }
+            }
+            const double attack = std::min(1.0, i / 44.0);
+            s[static_cast<size_t>(start + i)] += static_cast<float>(volume * env * attack * v / 1.6);
+            env *= decay;
         }
     }
     for (float& v : s) v = std::clamp(v, -1.0f, 1.0f);

@@ -109,7 +109,10 @@ void BuildUiDemoScene() {
 
     GameObject* musicObject = GameObject::Create("Music", root);
     auto* music = musicObject->AddComponent<AudioSource>();
-    music->clip = ToneGenerator::Chime("DemoChime", {523.25f, 659.25f, 783.99f}, 0.2f, 0.8f);
+    // Made once a run: a clip never changes, so every load of the demo shares it.
+    static const std::shared_ptr<const AudioClip> chime =
+        ToneGenerator::Chime("DemoChime", {523.25f, 659.25f, 783.99f}, 0.2f, 0.8f);
+    music->clip = chime;
     music->loop = true;
     demo->music = music;
     Toggle* toggle = ui::CreateToggle("MusicToggle", root, "Music", {-450, 40}, {200, 40});

@@ -133,8 +133,10 @@ std::shared_ptr<Sprite> PauseIcon() {
     });
 }
 
+// The placeholder clips are synthesised once a run and shared by every scene that plays them: they
+// never change (AudioClip is immutable), and making them again was most of a scene load's time.
 std::vector<std::shared_ptr<const AudioClip>> EffectClips() {
-    return {
+    static const std::vector<std::shared_ptr<const AudioClip>> clips{
         ToneGenerator::Chime("upgrade", {523.25f, 659.25f, 783.99f, 1046.5f}, 0.09f),
         ToneGenerator::Chime("equip", {659.25f, 880.0f}, 0.08f),
         ToneGenerator::Chime("purchase", {880.0f, 1318.5f}, 0.07f),
@@ -144,10 +146,11 @@ std::vector<std::shared_ptr<const AudioClip>> EffectClips() {
         ToneGenerator::Tone("bus", 220.0f, 0.6f, 0.35f),
         ToneGenerator::Noise("door", 0.2f, 0.35f),
     };
+    return clips;
 }
 
 std::vector<Track> MusicTracks() {
-    return {
+    static const std::vector<Track> tracks{
         {"Highway Morning",
          ToneGenerator::Chime("Highway Morning", {392.0f, 493.88f, 587.33f, 493.88f, 440.0f, 392.0f}, 0.45f,
                               1.2f, 0.35f)},
@@ -158,12 +161,14 @@ std::vector<Track> MusicTracks() {
          ToneGenerator::Chime("Night Shift", {220.0f, 261.63f, 329.63f, 293.66f, 246.94f, 220.0f}, 0.55f,
                               1.2f, 0.35f)},
     };
+    return tracks;
 }
 
 std::shared_ptr<const AudioClip> MenuMusic() {
-    return ToneGenerator::Chime("Menu Theme",
-                                {329.63f, 392.0f, 440.0f, 392.0f, 329.63f, 293.66f, 329.63f, 261.63f}, 0.5f,
-                                1.2f, 0.3f);
+    static const std::shared_ptr<const AudioClip> clip = ToneGenerator::Chime(
+        "Menu Theme", {329.63f, 392.0f, 440.0f, 392.0f, 329.63f, 293.66f, 329.63f, 261.63f}, 0.5f, 1.2f,
+        0.3f);
+    return clip;
 }
 
 }  // namespace game::kit
