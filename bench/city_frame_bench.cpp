@@ -2,7 +2,8 @@
 // engine's tick, the bridge reading the model, the GL calls and the software rasteriser's threads
 // (Mesa's llvmpipe shades on several threads, so the main thread's CPU time tells only part of it).
 // Counters: proc_cpu_ms, process CPU (getrusage, every thread) per frame; fps. By day and at night
-// with eight lamps on (the street's six and two more down the road). Skips without a display.
+// with eight lamps on (the street's six and two more down the road); arg 0 draws the 3D view at the
+// window's full size, arg 1 at the size the game's quality setting picks. Skips without a display.
 #ifdef HAULIER_HAS_WINDOW
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -13,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/light.h"
+#include "engine/render/render_settings.h"
 #include "engine/save/save_database.h"
 #include "game/scenes/boot.h"
 #include "platform/window/engine_bridge.h"
@@ -56,7 +58,10 @@ void AddLamps(int wanted) {
     }
 }
 
+// `quality`: the 3D view at the size the game's quality setting picks on this renderer (smaller on a
+// software one); otherwise at the window's full size.
 void CityFrame(benchmark::State& state, float hour, int lamps) {
+    const bool quality = state.range(0) == 1;
     if (!platform::WindowAvailable()) {
         state.SkipWithError("no display");
         return;
@@ -69,6 +74,9 @@ void CityFrame(benchmark::State& state, float hour, int lamps) {
         state.SkipWithError("no OpenGL 3.3 context");
         return;
     }
+    // The level a new save starts with.
+    engine::QualitySettings::SetSoftwareRenderer(window->softwareRenderer());
+    engine::QualitySettings::SetQualityLevel(1);
     engine::Engine e;
     SetClock(e, hour);
     if (!game::Boot(e, game::kCityZoneScene)) {
@@ -81,6 +89,7 @@ void CityFrame(benchmark::State& state, float hour, int lamps) {
     auto frame = [&] {
         e.Tick(1.0f / 60.0f);
         bridge.Collect(static_cast<float>(e.unscaledTime()), scene, ui);
+        if (!quality) scene.renderScale = 1.0f;
         window->Draw(scene, ui);
         window->Present();
         glFinish();
@@ -103,6 +112,7 @@ void CityFrame(benchmark::State& state, float hour, int lamps) {
     state.counters["proc_cpu_ms"] = frames > 0 ? 1000.0 * cpu / static_cast<double>(frames) : 0;
     state.counters["point_lights"] = lights;
     state.counters["draw_calls"] = window->stats().drawCalls;
+    state.counters["render_scale"] = scene.renderScale;
 }
 
 void BM_CityFrameByDay(benchmark::State& state) {
@@ -111,8 +121,13 @@ void BM_CityFrameByDay(benchmark::State& state) {
 void BM_CityFrameAtNight8Lamps(benchmark::State& state) {
     CityFrame(state, 23.0f, 8);
 }
-BENCHMARK(BM_CityFrameByDay)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_CityFrameAtNight8Lamps)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_CityFrameByDay)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_CityFrameAtNight8Lamps)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 }  // namespace
 #endif

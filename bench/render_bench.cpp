@@ -14,6 +14,7 @@
 #include <ctime>
 #include <string>
 
+#include "engine/render/render_settings.h"
 #include "platform/window/demo_scene.h"
 #include "platform/window/game_window.h"
 
@@ -69,6 +70,11 @@ void BM_RenderFrame2000Primitives8Lights(benchmark::State& state) {
     scene.lights.resize(1);
     platform::DemoScene::AddCrowd(scene, 2000, 8);
     FillCanvas(ui, window->width(), window->height());
+    // Arg 1: the 3D view at the size the middle quality level draws it on this renderer (smaller on a
+    // software one, as the game does); arg 0: at the window's full size.
+    engine::QualitySettings::SetSoftwareRenderer(window->softwareRenderer());
+    engine::QualitySettings::SetQualityLevel(1);
+    scene.renderScale = state.range(0) == 1 ? engine::QualitySettings::renderScale() : 1.0f;
     using Clock = std::chrono::steady_clock;
     auto threadCpu = [] {
         timespec ts{};
@@ -103,8 +109,14 @@ void BM_RenderFrame2000Primitives8Lights(benchmark::State& state) {
     state.counters["draw_ms"] = frames > 0 ? 1000.0 * drawSeconds / static_cast<double>(frames) : 0;
     state.counters["draw_calls"] = drawCalls;
     state.counters["meshes"] = static_cast<double>(scene.meshes.size());
+    state.counters["render_scale"] = scene.renderScale;
 }
-BENCHMARK(BM_RenderFrame2000Primitives8Lights)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_RenderFrame2000Primitives8Lights)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 }  // namespace
 #endif

@@ -1,5 +1,7 @@
 #include "engine/render/render_settings.h"
 
+#include <cmath>
+
 namespace engine {
 
 std::shared_ptr<Material> RenderSettings::DefaultSkybox() {
@@ -27,10 +29,18 @@ struct QualityState {
     std::vector<std::string> names{"Low", "Medium", "High"};
     int level = 2;
     float lodBias = 1.5f;
+    float renderScale = 1.0f;
+    bool software = false;
 };
 QualityState& Q() {
     static QualityState q;
     return q;
+}
+float DefaultRenderScale(int level, size_t levels, bool software) {
+    if (!software) return 1.0f;
+    if (levels != 3) return 0.5f;
+    static const float scale[] = {0.4f, 0.5f, 0.7f};
+    return scale[level];
 }
 float DefaultLodBias(int level, size_t levels) {
     if (levels != 3) return 1.0f;
@@ -56,6 +66,7 @@ int QualitySettings::GetQualityLevel() {
 void QualitySettings::SetQualityLevel(int level, bool /*applyExpensiveChanges*/) {
     Q().level = Mathf::Clamp(level, 0, static_cast<int>(Q().names.size()) - 1);
     Q().lodBias = DefaultLodBias(Q().level, Q().names.size());
+    Q().renderScale = DefaultRenderScale(Q().level, Q().names.size(), Q().software);
 }
 
 float QualitySettings::lodBias() {
@@ -63,6 +74,21 @@ float QualitySettings::lodBias() {
 }
 void QualitySettings::SetLodBias(float bias) {
     Q().lodBias = bias > 0.0f ? bias : 0.01f;
+}
+
+float QualitySettings::renderScale() {
+    return Q().renderScale;
+}
+void QualitySettings::SetRenderScale(float scale) {
+    Q().renderScale = std::isfinite(scale) ? Mathf::Clamp(scale, 0.25f, 1.0f) : 1.0f;
+}
+
+void QualitySettings::SetSoftwareRenderer(bool software) {
+    Q().software = software;
+    Q().renderScale = DefaultRenderScale(Q().level, Q().names.size(), software);
+}
+bool QualitySettings::softwareRenderer() {
+    return Q().software;
 }
 
 }  // namespace engine

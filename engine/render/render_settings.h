@@ -45,6 +45,16 @@ struct QualitySettings {
     // Distance multiplier for choosing detail levels (higher keeps detail further away).
     static float lodBias();
     static void SetLodBias(float bias);
+
+    // The share of the window's width and height the 3D view is drawn at (0.25..1), stretched to the
+    // window afterwards; the UI always draws at full size. SetQualityLevel sets it to 1, unless the
+    // backend said it renders in software (a CPU shades every pixel), where the three default levels
+    // draw at 0.4, 0.5 and 0.7: the picture reads the same, softer, at about half the frame's cost.
+    static float renderScale();
+    static void SetRenderScale(float scale);
+    // Told by the window backend once it knows its renderer; applies the current level again.
+    static void SetSoftwareRenderer(bool software);
+    static bool softwareRenderer();
 };
 
 }  // namespace engine

@@ -94,6 +94,10 @@ struct SceneDrawList {
     FogDesc fog;
     SkyDesc sky;
     std::vector<DebugLine> debugLines;  // drawn over the first screen camera when the overlay is on
+    // The share of the window's width and height the screen cameras draw at (0.25..1); the picture
+    // is then stretched to the window with linear filtering, under the UI. Render textures keep
+    // their own size.
+    float renderScale = 1.0f;
     void Clear() {
         cameras.clear();
         meshes.clear();

@@ -453,6 +453,7 @@ bool EngineBridge::Collect(float seconds, SceneDrawList& scene, UiDrawList& ui) 
     ui.Clear();
     engine::Screen::SetResolution(window_.width(), window_.height(), window_.fullscreen());
     CollectScene(scene);
+    scene.renderScale = engine::QualitySettings::renderScale();
     CollectUi(seconds, ui);
     if (window_.overlayVisible) {
         CollectPhysicsShapes(scene);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -97,8 +99,10 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options) {
         engine::Debug::Log("The renderer's shaders did not build; no window");
         return nullptr;
     }
-    engine::Debug::Log(std::string("Window open: ") +
-                       reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", OpenGL " +
+    const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    for (const char* name : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (renderer.find(name) != std::string::npos) w->software_ = true;
+    engine::Debug::Log("Window open: " + renderer + ", OpenGL " +
                        reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     return w;
 }
@@ -106,6 +110,11 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options) {
 GameWindow::~GameWindow() {
     if (context_) SDL_GL_MakeCurrent(window_, context_);
     // GL objects go before their context.
+    if (sceneFbo_ != 0) {
+        glDeleteFramebuffers(1, &sceneFbo_);
+        glDeleteRenderbuffers(1, &sceneColor_);
+        glDeleteRenderbuffers(1, &sceneDepth_);
+    }
     ui_.reset();
     scene_.reset();
     textures_.reset();
@@ -133,9 +142,53 @@ void GameWindow::Draw(const SceneDrawList& scene, const UiDrawList& ui) {
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    scene_->Render(scene, width_, height_, stats_);
+    const float scale = std::clamp(std::isfinite(scene.renderScale) ? scene.renderScale : 1.0f, 0.25f, 1.0f);
+    if (scale < 0.999f)
+        DrawScaledScene(scene, scale);
+    else
+        scene_->Render(scene, width_, height_, stats_);
     ui_->Render(ui, width_, height_, stats_);
     if (overlayVisible) DrawOverlay(scene);
+}
+
+void GameWindow::DrawScaledScene(const SceneDrawList& scene, float scale) {
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width_) * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height_) * scale)));
+    if (sceneFbo_ == 0) {
+        glGenFramebuffers(1, &sceneFbo_);
+        glGenRenderbuffers(1, &sceneColor_);
+        glGenRenderbuffers(1, &sceneDepth_);
+    }
+    if (w != sceneWidth_ || h != sceneHeight_) {
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneColor_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+        sceneWidth_ = w;
+        sceneHeight_ = h;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        engine::Debug::LogOnce("window.renderScale", engine::LogLevel::Warning,
+                               "The scaled 3D view has no usable framebuffer; drawing at full size");
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        scene_->Render(scene, width_, height_, stats_);
+        return;
+    }
+    glViewport(0, 0, w, h);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    scene_->Render(scene, w, h, stats_, sceneFbo_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    CheckGl("GameWindow::DrawScaledScene");
 }
 
 void GameWindow::DrawOverlay(const SceneDrawList& scene) {

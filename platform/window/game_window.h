@@ -55,6 +55,8 @@ public:
     void RefreshSize();
     void ToggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
+    // The GL driver shades on the CPU (Mesa's llvmpipe or softpipe, or another software rasteriser).
+    bool softwareRenderer() const { return software_; }
 
     // Draws one frame: the scene, the UI, then the overlay when it is on. Does not present.
     void Draw(const SceneDrawList& scene, const UiDrawList& ui);
@@ -79,6 +81,11 @@ private:
     SDL_GLContext context_ = nullptr;
     int width_ = 0, height_ = 0;
     bool fullscreen_ = false;
+    bool software_ = false;
+    // The 3D view drawn below the window's size (SceneDrawList::renderScale), then stretched.
+    GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
+    int sceneWidth_ = 0, sceneHeight_ = 0;
+    void DrawScaledScene(const SceneDrawList& scene, float scale);
     std::unique_ptr<TextShaper> shaper_;
     std::unique_ptr<TextureStore> textures_;
     std::unique_ptr<SceneRenderer> scene_;

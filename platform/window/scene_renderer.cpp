@@ -50,6 +50,12 @@ void main() {
 }
 )";
 
+// Written for software rasterisers as much as for GPUs: Mesa's llvmpipe runs this for every pixel on
+// the CPU. A lamp costs no square root and no branch on its kind: its falloff reaches zero at its
+// range (1 / range squared comes in), its direction is scaled by one inverse square root, and a point
+// light goes through the spot term with a cone that lets every direction pass. Lamps that cannot reach
+// the object are skipped by its mask, the same for all of its pixels; pixels out of a lamp's range skip
+// it by blocks.
 const char* kMeshFs = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
@@ -64,9 +70,10 @@ uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform int uLightCount;
-uniform vec4 uLightPos[8];    // position, range
+uniform vec4 uLightPos[8];    // position, 1 / range squared
 uniform vec4 uLightColor[8];  // colour * intensity, 1 for a spot
-uniform vec4 uLightSpot[8];   // direction, cosine of the half cone
+uniform vec4 uLightSpot[8];   // direction, cosine where the cone's edge starts fading
+uniform float uLightEdge[8];  // 1 / width of the fading edge in cosine (point lights: no edge)
 uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;      // start, end, density
@@ -84,18 +91,14 @@ void main() {
         if (((vLightMask >> i) & 1) == 0) continue;
         vec3 L = uLightPos[i].xyz - vWorld;
         float d2 = dot(L, L);
-        float r = max(uLightPos[i].w, 1e-3);
-        // Most pixels are out of reach of most lamps: skip them before the square root.
-        if (d2 >= r * r) continue;
-        float d = sqrt(d2);
-        L /= max(d, 1e-4);
-        float att = 1.0 - d2 / (r * r);
+        float att = 1.0 - d2 * uLightPos[i].w;
+        // Most pixels are out of reach of most lamps: a block of pixels all out of reach skips the rest.
+        if (att <= 0.0) continue;
         att *= att;
-        if (uLightColor[i].w > 0.5) {
-            float c = dot(-L, uLightSpot[i].xyz);
-            att *= smoothstep(uLightSpot[i].w, mix(uLightSpot[i].w, 1.0, 0.25), c);
-        }
-        light += uLightColor[i].rgb * max(dot(n, L), 0.0) * att;
+        L *= inversesqrt(max(d2, 1e-8));
+        // A point light's cone lets every direction through; a spot's fades over its edge.
+        att *= clamp((dot(-L, uLightSpot[i].xyz) - uLightSpot[i].w) * uLightEdge[i], 0.0, 1.0);
+        light += uLightColor[i].rgb * (max(dot(n, L), 0.0) * att);
     }
     vec3 color = base.rgb * light + specular;
     if (uFogMode != 0) {
@@ -110,31 +113,28 @@ void main() {
 }
 )";
 
+// The sky's colour depends only on how high the view ray points. The ray's direction is affine in
+// screen position, so it is worked out for the three corners of the screen-covering triangle and
+// interpolated; a pixel only normalises its height and blends.
 const char* kSkyVs = R"(#version 330 core
-out vec2 vNdc;
+uniform vec3 uCornerDir[3];
+out vec3 vDir;
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vNdc = p;
+    vDir = uCornerDir[gl_VertexID];
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* kSkyFs = R"(#version 330 core
-in vec2 vNdc;
+in vec3 vDir;
 out vec4 fragColor;
-uniform mat4 uInvViewProj;
-uniform vec3 uFirst;
-uniform vec3 uSecond;
-uniform float uBlend;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
 void main() {
-    vec4 nearP = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 farP = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(farP.xyz / farP.w - nearP.xyz / nearP.w);
-    vec3 zenith = mix(uFirst, uSecond, clamp(uBlend, 0.0, 1.0));
-    vec3 horizon = mix(zenith, vec3(1.0), 0.35);
-    float up = dir.y;
-    vec3 c = up >= 0.0 ? mix(horizon, zenith, smoothstep(0.0, 0.45, up))
-                       : mix(horizon, zenith * 0.5, smoothstep(0.0, 0.3, -up));
+    float up = vDir.y * inversesqrt(dot(vDir, vDir));
+    vec3 c = up >= 0.0 ? mix(uHorizon, uZenith, smoothstep(0.0, 0.45, up))
+                       : mix(uHorizon, uZenith * 0.5, smoothstep(0.0, 0.3, -up));
     fragColor = vec4(c, 1.0);
 }
 )";
@@ -200,12 +200,11 @@ SceneRenderer::SceneRenderer(TextureStore& textures) : textures_(textures) {
         auto loc = [&](const char* n) { return glGetUniformLocation(meshProgram_, n); };
         u_ = {loc("uViewProj"),   loc("uCameraPos"), loc("uSunDir"),     loc("uSunColor"),  loc("uAmbient"),
               loc("uLightCount"), loc("uLightPos"),  loc("uLightColor"), loc("uLightSpot"), loc("uFogMode"),
-              loc("uFogColor"),   loc("uFogParams"), loc("uTex")};
+              loc("uFogColor"),   loc("uFogParams"), loc("uTex"),        loc("uLightEdge")};
     }
     if (skyProgram_) {
-        sky_ = {glGetUniformLocation(skyProgram_, "uInvViewProj"),
-                glGetUniformLocation(skyProgram_, "uFirst"), glGetUniformLocation(skyProgram_, "uSecond"),
-                glGetUniformLocation(skyProgram_, "uBlend")};
+        sky_ = {glGetUniformLocation(skyProgram_, "uCornerDir"), glGetUniformLocation(skyProgram_, "uZenith"),
+                glGetUniformLocation(skyProgram_, "uHorizon")};
     }
     if (lineProgram_) lineViewProj_ = glGetUniformLocation(lineProgram_, "uViewProj");
 
@@ -301,8 +300,8 @@ SceneRenderer::~SceneRenderer() {
     if (lineProgram_) glDeleteProgram(lineProgram_);
 }
 
-void SceneRenderer::Render(const SceneDrawList& scene, int screenWidth, int screenHeight,
-                           RenderStats& stats) {
+void SceneRenderer::Render(const SceneDrawList& scene, int screenWidth, int screenHeight, RenderStats& stats,
+                           GLuint screenTarget) {
     std::vector<const CameraView*> cams;
     for (const CameraView& c : scene.cameras) cams.push_back(&c);
     // Render textures first, so a screen camera's UI (a minimap image) shows this frame's picture;
@@ -314,7 +313,7 @@ void SceneRenderer::Render(const SceneDrawList& scene, int screenWidth, int scre
     });
     for (const CameraView* c : cams) {
         int w = screenWidth, h = screenHeight;
-        GLuint fbo = 0;
+        GLuint fbo = screenTarget;
         if (c->target != 0) {
             if (!textures_.isRenderTexture(c->target)) {
                 engine::Debug::LogOnce("camera.target", engine::LogLevel::Warning,
@@ -336,7 +335,7 @@ void SceneRenderer::Render(const SceneDrawList& scene, int screenWidth, int scre
         if (pw <= 0 || ph <= 0) continue;
         RenderCamera(scene, *c, px, py, pw, ph, stats);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenTarget);
     glViewport(0, 0, screenWidth, screenHeight);
 }
 
@@ -459,21 +458,33 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
     std::partial_sort(locals.begin(), locals.begin() + static_cast<long>(n), locals.end(),
                       [](const auto& a, const auto& b) { return a.first < b.first; });
     float pos[kMaxPointLights * 4] = {}, col[kMaxPointLights * 4] = {}, spot[kMaxPointLights * 4] = {};
+    float edge[kMaxPointLights] = {};
+    float range[kMaxPointLights] = {};
     for (size_t i = 0; i < n; ++i) {
         const LightDesc& l = *locals[i].second;
         pos[i * 4 + 0] = l.position.x;
         pos[i * 4 + 1] = l.position.y;
         pos[i * 4 + 2] = l.position.z;
-        pos[i * 4 + 3] = l.range;
+        range[i] = std::max(l.range, 1e-3f);
+        pos[i * 4 + 3] = 1.0f / (range[i] * range[i]);
         col[i * 4 + 0] = l.color.r * l.intensity;
         col[i * 4 + 1] = l.color.g * l.intensity;
         col[i * 4 + 2] = l.color.b * l.intensity;
-        col[i * 4 + 3] = l.kind == LightKind::Spot ? 1.0f : 0.0f;
         glm::vec3 d = glm::length(l.direction) > 1e-6f ? glm::normalize(l.direction) : glm::vec3(0, 0, 1);
         spot[i * 4 + 0] = d.x;
         spot[i * 4 + 1] = d.y;
         spot[i * 4 + 2] = d.z;
-        spot[i * 4 + 3] = std::cos(glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f));
+        if (l.kind == LightKind::Spot) {
+            // Full light inside the inner quarter of the cone's edge band, none outside the cone.
+            const float outer = std::cos(glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f));
+            const float inner = outer + (1.0f - outer) * 0.25f;
+            spot[i * 4 + 3] = outer;
+            edge[i] = 1.0f / std::max(inner - outer, 1e-4f);
+        } else {
+            // A cone wider than every direction: the term is 1 for any cosine.
+            spot[i * 4 + 3] = -2.0f;
+            edge[i] = 1.0f;
+        }
     }
     instances_.resize(visible_.size());
     for (size_t k = 0; k < visible_.size(); ++k) {
@@ -500,7 +511,7 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
         const glm::vec3 center(d.model[3]);
         for (size_t i = 0; i < n; ++i) {
             glm::vec3 lp(pos[i * 4 + 0], pos[i * 4 + 1], pos[i * 4 + 2]);
-            float reach = pos[i * 4 + 3] + visible_[k].radius;
+            float reach = range[i] + visible_[k].radius;
             if (glm::dot(center - lp, center - lp) < reach * reach) mask |= 1 << i;
         }
         in.params[3] = static_cast<float>(mask);
@@ -517,6 +528,7 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
     glUniform4fv(u_.lightPos, kMaxPointLights, pos);
     glUniform4fv(u_.lightColor, kMaxPointLights, col);
     glUniform4fv(u_.lightSpot, kMaxPointLights, spot);
+    glUniform1fv(u_.lightEdge, kMaxPointLights, edge);
     const FogDesc& fog = scene.fog;
     glUniform1i(u_.fogMode, static_cast<GLint>(fog.mode));
     glUniform3f(u_.fogColor, fog.color.r, fog.color.g, fog.color.b);
@@ -596,10 +608,23 @@ void SceneRenderer::DrawSky(const SceneDrawList& scene, const CameraView& camera
     glDisable(GL_CULL_FACE);
     glUseProgram(skyProgram_);
     glm::mat4 inv = glm::inverse(viewProj);
-    glUniformMatrix4fv(sky_.invViewProj, 1, GL_FALSE, glm::value_ptr(inv));
-    glUniform3f(sky_.first, scene.sky.first.r, scene.sky.first.g, scene.sky.first.b);
-    glUniform3f(sky_.second, scene.sky.second.r, scene.sky.second.g, scene.sky.second.b);
-    glUniform1f(sky_.blend, scene.sky.blend);
+    const glm::vec2 corners[3] = {{-1, -1}, {3, -1}, {-1, 3}};
+    float dirs[9];
+    for (int i = 0; i < 3; ++i) {
+        glm::vec4 nearP = inv * glm::vec4(corners[i], -1.0f, 1.0f);
+        glm::vec4 farP = inv * glm::vec4(corners[i], 1.0f, 1.0f);
+        glm::vec3 d = glm::vec3(farP) / farP.w - glm::vec3(nearP) / nearP.w;
+        dirs[i * 3 + 0] = d.x;
+        dirs[i * 3 + 1] = d.y;
+        dirs[i * 3 + 2] = d.z;
+    }
+    glUniform3fv(sky_.cornerDir, 3, dirs);
+    const glm::vec3 first(scene.sky.first.r, scene.sky.first.g, scene.sky.first.b);
+    const glm::vec3 second(scene.sky.second.r, scene.sky.second.g, scene.sky.second.b);
+    const glm::vec3 zenith = glm::mix(first, second, std::clamp(scene.sky.blend, 0.0f, 1.0f));
+    const glm::vec3 horizon = glm::mix(zenith, glm::vec3(1.0f), 0.35f);
+    glUniform3f(sky_.zenith, zenith.x, zenith.y, zenith.z);
+    glUniform3f(sky_.horizon, horizon.x, horizon.y, horizon.z);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;

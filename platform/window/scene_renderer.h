@@ -37,7 +37,9 @@ public:
     bool ok() const { return meshProgram_ != 0 && skyProgram_ != 0; }
 
     // Draws every camera of `scene`; the screen is `screenWidth` x `screenHeight` pixels.
-    void Render(const SceneDrawList& scene, int screenWidth, int screenHeight, RenderStats& stats);
+    // Screen cameras draw into `screenTarget` (0: the window), `screenWidth` x `screenHeight` pixels.
+    void Render(const SceneDrawList& scene, int screenWidth, int screenHeight, RenderStats& stats,
+                GLuint screenTarget = 0);
     // One camera into the currently bound framebuffer's pixel rect.
     void RenderCamera(const SceneDrawList& scene, const CameraView& camera, int x, int y, int width,
                       int height, RenderStats& stats);
@@ -92,10 +94,10 @@ private:
     std::vector<Instance> instances_;
     struct Uniforms {
         GLint viewProj, cameraPos, sunDir, sunColor, ambient, lightCount, lightPos, lightColor, lightSpot,
-            fogMode, fogColor, fogParams, tex;
+            fogMode, fogColor, fogParams, tex, lightEdge;
     } u_{};
     struct SkyUniforms {
-        GLint invViewProj, first, second, blend;
+        GLint cornerDir, zenith, horizon;
     } sky_{};
     GLint lineViewProj_ = -1;
 };

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/debug.h"
+#include "engine/render/render_settings.h"
 #include "engine/save/save_database.h"
 #include "platform/window/audio_device.h"
 #include "platform/window/demo_scene.h"
@@ -142,6 +143,8 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, const Fram
     SignalScope signals;
     std::unique_ptr<GameWindow> window = GameWindow::Open(options);
     if (!window) return 1;
+    // A software renderer shades every pixel on the CPU: the quality levels draw the 3D view smaller.
+    engine::QualitySettings::SetSoftwareRenderer(window->softwareRenderer());
     window->overlayVisible = options.overlay;
     RunSound sound(engine, options.screenshotPath.empty());
     // Without a source of its own the run shows the engine's model, or the demo scene when the model

@@ -104,6 +104,89 @@ TEST_F(WindowSmoke, DeveloperOverlayShowsTimingsAndShapes) {
     window_->overlayVisible = false;
 }
 
+// A street at night, drawn at full size and at the reduced sizes a software renderer uses: lamp
+// pools on the ground under a point lamp and inside a spot's cone, darkness between and beyond them,
+// the night sky's gradient above the horizon, and distant ground fading into the fog.
+TEST_F(WindowSmoke, LampPoolsSkyAndFogAtNightAtEveryRenderScale) {
+    SceneDrawList scene;
+    CameraView cam;
+    cam.position = {0, 6, -12};
+    cam.rotation = engine::quat::LookRotation(engine::Vector3(0, 0, 8) - cam.position);
+    cam.farClip = 300;
+    scene.cameras.push_back(cam);
+    MeshDraw ground;
+    ground.mesh = PrimitiveMesh::Plane;
+    ground.model = glm::scale(glm::mat4(1.0f), glm::vec3(30, 1, 30));
+    ground.color = {0.5f, 0.5f, 0.5f, 1};
+    scene.meshes.push_back(ground);
+    LightDesc moon;
+    moon.kind = LightKind::Directional;
+    moon.direction = engine::vec3::Normalized({0.3f, -1, 0.4f});
+    moon.intensity = 0.05f;
+    scene.lights.push_back(moon);
+    LightDesc lamp;
+    lamp.kind = LightKind::Point;
+    lamp.position = {-4, 4, 0};
+    lamp.color = {1, 0.85f, 0.55f, 1};
+    lamp.intensity = 2;
+    lamp.range = 8;
+    scene.lights.push_back(lamp);
+    LightDesc spot = lamp;
+    spot.kind = LightKind::Spot;
+    spot.position = {5, 5, 4};
+    spot.direction = {0, -1, 0};
+    spot.spotAngle = 40;
+    spot.range = 10;
+    scene.lights.push_back(spot);
+    scene.ambient = {0.03f, 0.03f, 0.05f, 1};
+    scene.sky.first = {0.5f, 0.7f, 0.95f, 1};
+    scene.sky.second = {0.02f, 0.03f, 0.08f, 1};
+    scene.sky.blend = 1;
+    scene.fog.mode = FogMode::Linear;
+    scene.fog.color = {0.2f, 0.2f, 0.25f, 1};
+    scene.fog.start = 20;
+    scene.fog.end = 120;
+
+    const float aspect = static_cast<float>(window_->width()) / static_cast<float>(window_->height());
+    const glm::mat4 viewProj = ProjectionMatrix(cam, aspect) * ViewMatrix(cam);
+    // Screen pixel (top-down rows) of a world point.
+    auto pixel = [&](glm::vec3 p) {
+        glm::vec4 c = viewProj * glm::vec4(p, 1.0f);
+        glm::vec2 ndc = glm::vec2(c) / c.w;
+        return glm::vec2((ndc.x * 0.5f + 0.5f) * static_cast<float>(window_->width()),
+                         (0.5f - ndc.y * 0.5f) * static_cast<float>(window_->height()));
+    };
+    auto brightness = [&](const RgbaImage& img, glm::vec3 p) {
+        glm::vec2 q = pixel(p);
+        const uint8_t* c = PixelAt(img, q.x, q.y);
+        return c[0] + c[1] + c[2];
+    };
+    for (float scale : {1.0f, 0.5f, 0.4f}) {
+        SCOPED_TRACE(scale);
+        scene.renderScale = scale;
+        window_->Draw(scene, UiDrawList{});
+        RgbaImage shot = window_->ReadScreen();
+        const int underLamp = brightness(shot, {-4, 0, 0});
+        const int inCone = brightness(shot, {5, 0, 4});
+        const int between = brightness(shot, {0.5f, 0, -6});
+        EXPECT_GT(underLamp, 3 * between + 60);
+        EXPECT_GT(inCone, 3 * between + 60);
+        // Just outside the spot's cone (20 degrees off straight down at 5 m: 1.8 m out) it is dark.
+        EXPECT_LT(brightness(shot, {5, 0, 7}), inCone / 2);
+        // Far ground reads as the fog's colour; the sky is lighter at the horizon than at the top.
+        glm::vec2 far = pixel({0, 0, 140});
+        const uint8_t* f = PixelAt(shot, far.x, far.y + 2);
+        EXPECT_NEAR(f[0], 51, 12);
+        EXPECT_NEAR(f[2], 64, 12);
+        const uint8_t* top = PixelAt(shot, 640, 2);
+        const uint8_t* horizon = PixelAt(shot, 640, far.y - 12);
+        EXPECT_GT(horizon[0] + horizon[1] + horizon[2], top[0] + top[1] + top[2] + 60);
+        if (scale == 0.5f) {
+            ASSERT_TRUE(WritePng(std::string(HAULIER_BINARY_DIR) + "/window_night.png", shot));
+        }
+    }
+}
+
 TEST_F(WindowSmoke, CubeFacesLookTheWayTheyAreNamed) {
     // A red cube to the +X side and a blue one above: each shows up in the middle of its face only.
     SceneDrawList scene;
