@@ -170,7 +170,10 @@ int main(int argc, char** argv) {
         w.touch = o.touch;
         w.overlay = o.overview;
         w.screenshotPath = o.screenshot;
-        if (o.frames > 0) w.screenshotFrame = o.frames;
+        if (o.frames > 0) {
+            w.screenshotFrame = o.frames;
+            w.frames = o.frames;  // a windowed run without a screenshot stops there too
+        }
         return platform::RunWindowed(engine, w);
     }
 #else

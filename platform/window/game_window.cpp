@@ -124,6 +124,12 @@ GameWindow::~GameWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+int GameWindow::refreshRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    return 60;
+}
+
 void GameWindow::RefreshSize() {
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
 }

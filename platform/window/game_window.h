@@ -55,6 +55,8 @@ public:
     void RefreshSize();
     void ToggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
+    // The refresh rate of the display the window is on, in frames per second; 60 when SDL cannot tell.
+    int refreshRate() const;
     // The GL driver shades on the CPU (Mesa's llvmpipe or softpipe, or another software rasteriser).
     bool softwareRenderer() const { return software_; }
 

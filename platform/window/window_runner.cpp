@@ -224,9 +224,12 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, const Fram
         }
         window->Present();
 
-        // The engine's frame rate cap, on top of (or instead of) vsync.
-        if (engine.targetFrameRate > 0 && !screenshotRun) {
-            auto budget = std::chrono::duration<double>(1.0 / engine.targetFrameRate);
+        // The engine's frame rate when a scene asks for one, else the display's refresh rate: on top
+        // of vsync it costs nothing, and where there is no vsync (a virtual display, a driver that
+        // ignores it) it keeps a menu from spinning every core at hundreds of frames a second.
+        const int rate = engine.targetFrameRate > 0 ? engine.targetFrameRate : window->refreshRate();
+        if (rate > 0 && !screenshotRun) {
+            auto budget = std::chrono::duration<double>(1.0 / rate);
             auto spent = Clock::now() - frameStart;
             if (spent < budget) std::this_thread::sleep_for(budget - spent);
         }

@@ -170,6 +170,8 @@ TEST(GameBinary, ExitCodesAndTheSaveFile) {
     { std::ofstream(home / "bad.txt") << "wait 1\nexplode\n"; }
     EXPECT_EQ(RunGame({"--headless", "--script", home / "bad.txt", "--save", save}, home), 2);
     EXPECT_EQ(RunGame({"--help"}, home), 0);
+    // With a display (the suite runs under Xvfb) this opens a window, which stops after its frames too.
+    EXPECT_EQ(RunGame({"--frames", "3", "--save", save}, home), 0);
     // The default save lives under $XDG_DATA_HOME.
     EXPECT_EQ(RunGame({"--headless", "--frames", "1"}, home), 0);
     EXPECT_TRUE(std::filesystem::exists(home / "data/haulier/save.db"));
