@@ -8,6 +8,8 @@ namespace game {
 using namespace engine;
 
 void OnFootHud::Update() {
+    if (GameObject* hints = desktopHints.get(); hints != nullptr && hints->activeSelf() == Input::touchMode())
+        hints->SetActive(!Input::touchMode());
     GameObject* panel = settingsPanel.get();
     if (panel == nullptr || Input::touchMode() || !Input::GetKeyDown(KeyCode::Escape)) return;
     if (panel->activeSelf()) {

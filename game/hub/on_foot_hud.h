@@ -15,6 +15,7 @@ namespace game {
 class OnFootHud : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> settingsPanel;
+    engine::Ref<engine::GameObject> desktopHints;  // the keys' help line, hidden on touch screens
 
     void Update() override;
     void OpenSettings();

@@ -75,6 +75,8 @@ void PlayerCode::Awake() {
 }
 
 void PlayerCode::Start() {
+    // The window may switch to touch after the scene was built (--touch, a first finger).
+    mobile = mobile || Input::touchMode();
     if (GameObject* m = mobileObject.get()) m->SetActive(mobile);
     if (DepoManager* depot = DepoManager::instance.get())
         depot->depoClosedEvent.AddListener(this, [this] { DepoClose(); });
@@ -164,6 +166,10 @@ bool PlayerCode::Classify(GameObject* hit) {
 }
 
 void PlayerCode::Update() {
+    if (!mobile && Input::touchMode()) {
+        mobile = true;
+        if (GameObject* m = mobileObject.get()) m->SetActive(true);
+    }
     if (GameObject* f = foodPanel.get()) f->SetActive(isFood);
     if (infoPanel) {
         if (GameObject* p = infoPanelObject.get()) p->SetActive(true);

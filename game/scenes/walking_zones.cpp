@@ -153,10 +153,9 @@ void BuildOnFootHud(PlayerCode* player, MoneyManager* wallet, TimeController* cl
         clock->timeText = ui::Label(c, "TimeText", {{1.0f, 1.0f}, {-110, -45}, {180, 60}}, -1, 40);
     ui::Button(c, "SettingsButton", {{1.0f, 1.0f}, {-110, -115}, {180, 54}}, kTextSettings, hud,
                [hud] { hud->OpenSettings(); });
-    if (!player->mobile) {
-        ui::Label(c, "WalkHelp", {{0.5f, 0.0f}, {0, 30}, {900, 36}}, kTextWalkHelp, 20)->color =
-            Color(1, 1, 1, 0.7f);
-    }
+    Text* help = ui::Label(c, "WalkHelp", {{0.5f, 0.0f}, {0, 30}, {900, 36}}, kTextWalkHelp, 20);
+    help->color = Color(1, 1, 1, 0.7f);
+    hud->desktopHints = help->gameObject();
 
     auto* rule = GameObject::Create("PlayerCanvasScript")->AddComponent<PlayerCanvasScript>();
     rule->canvasObject = canvas;

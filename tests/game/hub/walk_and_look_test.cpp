@@ -164,6 +164,8 @@ TEST_F(WalkAndLook, OnTheDesktopAnOpenPanelFreesTheCursorAndRestsTheLookAndTheWa
     GameObject* panel = GameObject::Create("SleepCountPanel");
     panel->SetActive(false);
     player->modalPanels.emplace_back(panel);
+    GameObject* touchControls = GameObject::Create("MobileControls");
+    player->mobileObject = touchControls;
     auto* rb = body->GetComponent<Rigidbody>();
     struct Case {
         bool touch;
@@ -185,6 +187,7 @@ TEST_F(WalkAndLook, OnTheDesktopAnOpenPanelFreesTheCursorAndRestsTheLookAndTheWa
         Input::state().AddMouseMotion({50.0f, 0.0f});
         Frames(20);
         EXPECT_EQ(Cursor::lockState(), c.lock);
+        EXPECT_EQ(touchControls->activeSelf(), c.touch) << "the touch controls follow the switch to touch";
         EXPECT_EQ(Cursor::visible(), c.lock != CursorLockMode::Locked);
         if (!c.touch) {
             EXPECT_EQ(std::fabs(rb->velocity().z) > 1.0f, !c.open) << "walking keys";
