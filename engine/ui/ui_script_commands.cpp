@@ -1,5 +1,6 @@
 #include "engine/ui/ui_script_commands.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/debug.h"
@@ -75,9 +76,37 @@ std::optional<Target> Find(std::string_view key) {
     return best;
 }
 
+// " ('NAME' is hidden)" when an object of that name exists but is switched off, so a script that
+// clicks too early says why.
+std::string Hidden(std::string_view key) {
+    for (GameObject* go : detail::AllObjects())
+        if (go->name == key && !go->activeInHierarchy()) return " ('" + std::string(key) + "' is hidden)";
+    return {};
+}
+
+// The names of the controls a pointer can reach now, for the message of a click that found nothing.
+std::string OnScreen() {
+    std::vector<std::string> names;
+    for (const ui::Element& e : ui::CollectElements()) {
+        Rect area = Reachable(e);
+        if (area.width <= 0.0f || area.height <= 0.0f) continue;
+        GameObject* control = ControlOf(e.graphic->gameObject());
+        if (control == nullptr || std::find(names.begin(), names.end(), control->name) != names.end())
+            continue;
+        names.push_back(control->name);
+    }
+    if (names.empty()) return "no controls";
+    constexpr size_t kShown = 12;
+    std::string out;
+    for (size_t i = 0; i < names.size() && i < kShown; ++i) out += (i ? ", " : "") + names[i];
+    if (names.size() > kShown) out += ", ... " + std::to_string(names.size() - kShown) + " more";
+    return out;
+}
+
 }  // namespace
 
 bool ScriptClick(std::string_view args, std::string& error) {
+    error.clear();
     EventSystem* es = EventSystem::current();
     if (es == nullptr) {
         error = "click: the UI event system is not installed";
@@ -91,25 +120,27 @@ bool ScriptClick(std::string_view args, std::string& error) {
     UpdateLayout();
     std::optional<Target> t = Find(key);
     if (!t) {
-        error = "click: no control named or labelled '" + std::string(key) + "' is on screen";
+        error = "click: no control named or labelled '" + std::string(key) + "' is on screen" + Hidden(key) +
+                " (on screen: " + OnScreen() + ")";
         return false;
     }
     const Vector2 point = t->area.center();
     UiHit hit = es->Raycast(point);
     GameObject* reached = hit ? ControlOf(hit.gameObject) : nullptr;
+    // A pointer still lands where it was aimed (whatever covers the control takes it, as it would for
+    // a player), but the script learns that its click did not do what the line says.
     if (!hit) {
-        Debug::LogWarning("click '" + std::string(key) +
-                          "': pointers pass through it (nothing takes the click)");
+        error = "click '" + std::string(key) + "': pointers pass through it (nothing takes the click)";
     } else if (t->control != nullptr && reached != t->control) {
-        Debug::LogWarning("click '" + std::string(key) + "': covered by '" +
-                          (reached ? reached : hit.gameObject)->name + "'");
+        error = "click '" + std::string(key) + "': covered by '" +
+                (reached ? reached : hit.gameObject)->name + "'";
     } else if (t->control != nullptr) {
         auto* sel = t->control->GetComponent<Selectable>();
         if (sel != nullptr && !sel->IsInteractable())
-            Debug::LogWarning("click '" + std::string(key) + "': not interactable");
+            error = "click '" + std::string(key) + "': not interactable";
     }
     es->ClickAt(point);
-    return true;
+    return error.empty();
 }
 
 bool ScriptType(std::string_view text, std::string& error) {

@@ -5,8 +5,9 @@
 //                        before plain images and texts, then the topmost one when several match).
 //                        The click goes through the event system like a
 //                        mouse click at that point: an overlay covering the control takes it, a
-//                        non-interactable control ignores it (both are logged as warnings). No match
-//                        on screen is an error.
+//                        non-interactable control ignores it. Both are errors, as is no match on
+//                        screen (the message names what covers it, or the controls that are there),
+//                        so a script never goes on as if the click had done its work.
 //   type TEXT            types TEXT (UTF-8) into the focused text field; it arrives with the next
 //                        frame. No focused field is an error. End the edit with "key Return".
 // InstallMediaModules registers them; registering again is harmless.

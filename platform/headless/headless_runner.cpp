@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
@@ -31,6 +32,19 @@ bool StopSignalled() {
     return g_stop.load();
 }
 
+namespace {
+
+// The one line on stdout (the log goes to stderr) that says where a run ended, for the regression
+// runs and any other tool driving the game: "scene 11 MainMenu".
+void PrintFinalScene(const Engine& engine) {
+    int index = engine.activeSceneIndex();
+    const std::string& name = engine.SceneName(index);
+    std::printf("scene %d %s\n", index, name.empty() ? "none" : name.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
 int RunHeadless(Engine& engine, const HeadlessOptions& options) {
     constexpr float kFrame = 1.0f / 60.0f;
     HeadlessScript script;
@@ -41,6 +55,7 @@ int RunHeadless(Engine& engine, const HeadlessOptions& options) {
                                              : script.Parse(options.scriptText, error);
         if (!ok) {
             Debug::LogError(error);
+            PrintFinalScene(engine);
             return 2;
         }
     }
@@ -71,6 +86,7 @@ int RunHeadless(Engine& engine, const HeadlessOptions& options) {
     }
     engine.save().Flush();
     Debug::Log("headless: ran " + std::to_string(framesRun) + " frames");
+    PrintFinalScene(engine);
     return exitCode;
 }
 

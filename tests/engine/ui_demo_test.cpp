@@ -62,14 +62,14 @@ TEST_F(UiDemoRun, ClicksAndTypingDriveTheDemo) {
 
     // The popup covers the Start button until it is closed.
     ASSERT_TRUE(Run("click Open popup"));
-    ASSERT_TRUE(Run("click Start"));
+    EXPECT_FALSE(Run("click Start"));
     EXPECT_FALSE(log.Contains("demo: Start clicked (3)"));
-    EXPECT_TRUE(log.Contains("covered by 'Popup'"));
+    EXPECT_NE(lastError.find("covered by 'Popup'"), std::string::npos) << lastError;
     ASSERT_TRUE(Run("click Close"));
     ASSERT_TRUE(Run("click Start"));
     EXPECT_TRUE(log.Contains("demo: Start clicked (3)"));
 
-    ASSERT_TRUE(Run("click Locked"));
+    EXPECT_FALSE(Run("click Locked"));
     EXPECT_FALSE(log.Contains("demo: Locked clicked"));
     ASSERT_TRUE(Run("click Row 1"));
     EXPECT_TRUE(log.Contains("demo: row 1"));

@@ -282,7 +282,7 @@ TEST_F(UiEvents, PressingATextFieldFocusesItAndPressingElsewhereEndsTheEdit) {
 
 TEST_F(UiEvents, ScriptClickFindsControlsByNameOrLabelAndRespectsWhatCoversThem) {
     GameObject* canvas = ui::CreateCanvas("Canvas");
-    Make("Start", canvas->transform(), {0, 150});
+    Button* start = Make("Start", canvas->transform(), {0, 150});
     Button* locked = Make("Locked", canvas->transform(), {0, 0});
     locked->SetInteractable(false);
     Frame();
@@ -294,20 +294,24 @@ TEST_F(UiEvents, ScriptClickFindsControlsByNameOrLabelAndRespectsWhatCoversThem)
     EXPECT_TRUE((*click)("\"Start label\"", error));
     EXPECT_EQ(clicked, "Start;Start;");
 
-    LogCapture log;
-    EXPECT_TRUE((*click)("Locked", error));
+    EXPECT_FALSE((*click)("Locked", error));
     EXPECT_EQ(clicked, "Start;Start;");
-    EXPECT_TRUE(log.Contains("not interactable"));
+    EXPECT_NE(error.find("not interactable"), std::string::npos) << error;
 
     EXPECT_FALSE((*click)("Nowhere", error));
-    EXPECT_NE(error.find("Nowhere"), std::string::npos);
+    EXPECT_NE(error.find("'Nowhere' is on screen (on screen: Start, Locked)"), std::string::npos) << error;
+    start->gameObject()->SetActive(false);
+    EXPECT_FALSE((*click)("Start", error));
+    EXPECT_NE(error.find("('Start' is hidden) (on screen: Locked)"), std::string::npos) << error;
+    start->gameObject()->SetActive(true);
+    Frame();
 
     // An overlay covering the screen takes the click.
     Make("Overlay", canvas->transform(), {0, 0}, {800, 600});
     Frame();
-    EXPECT_TRUE((*click)("Start", error));
+    EXPECT_FALSE((*click)("Start", error));
     EXPECT_EQ(clicked, "Start;Start;Overlay;");
-    EXPECT_TRUE(log.Contains("covered by 'Overlay'"));
+    EXPECT_NE(error.find("covered by 'Overlay'"), std::string::npos) << error;
 }
 
 TEST_F(UiEvents, ScriptTypeNeedsAFocusedFieldAndArrivesWithTheNextFrame) {

@@ -96,6 +96,7 @@ constexpr Edge kAllowedEdges[] = {
     {"tests/scenarios", "game/*"},
     {"tests/scenarios", "platform/*"},
     {"tests/scenarios", "tests/support"},
+    {"tests/regression", "engine/save"},
     {"tests/*", "tests/fixtures"},
     // Benchmarks share scene builders with the tests.
     {"bench", "engine/*"},
@@ -121,8 +122,9 @@ const std::vector<Library>& Libraries() {
         {"Bullet",
          {"btBullet", "BulletDynamics/", "BulletCollision/", "LinearMath/", "bullet/"},
          {"engine/physics"}},
-        // The save tests write damaged files directly.
-        {"SQLite", {"sqlite3.h"}, {"engine/save", "tests/engine"}},
+        // The save tests write damaged files directly; the regression runs build their starting save
+        // from SQL.
+        {"SQLite", {"sqlite3.h"}, {"engine/save", "tests/engine", "tests/regression"}},
     };
     return kLibraries;
 }

@@ -177,6 +177,27 @@ TEST(GameBinary, ExitCodesAndTheSaveFile) {
     EXPECT_TRUE(std::filesystem::exists(home / "data/haulier/save.db"));
 }
 
+// Both kinds of headless run end with one stdout line saying where they ended; the log stays on stderr.
+TEST(GameBinary, AHeadlessRunEndsByPrintingItsScene) {
+    TempDir home;
+    { std::ofstream(home / "menu.txt") << "wait 1s\n"; }
+    for (const std::vector<std::string>& how : {std::vector<std::string>{"--frames", "60"},
+                                                std::vector<std::string>{"--script", home / "menu.txt"}}) {
+        std::vector<std::string> args{"--headless", "--language", "en", "--save", home / "save.db"};
+        args.insert(args.end(), how.begin(), how.end());
+        std::string out = home / "out.txt";
+        int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        EXPECT_EQ(WaitGame(SpawnGame(args, home, fd)), 0);
+        close(fd);
+        // SpawnGame sends stderr to the same file: only the scene line may start with "scene ".
+        std::string text = ReadText(out);
+        size_t at = text.find("\nscene ");
+        ASSERT_NE(at, std::string::npos) << text;
+        EXPECT_EQ(text.substr(at + 1), "scene 11 Main menu\n") << how[0];
+        EXPECT_EQ(text.find("\nscene ", at + 1), std::string::npos) << text;
+    }
+}
+
 // A reader of the game's output that goes away early (`haulier | head -1`) costs log lines, never the
 // game or its quit flush.
 TEST(GameBinary, AClosedOutputPipeIsNotFatal) {

@@ -23,10 +23,11 @@ public:
         Frames(1);
     }
     // Clicks the control named (or labelled) `nameOrLabel` as a pointer would, then lets a frame pass.
-    // False when it is not on screen at all.
+    // False (the reason logged as a warning) when it is not on screen, covered or not interactable.
     bool Click(const std::string& nameOrLabel) {
         std::string error;
         bool ok = engine::ScriptClick(nameOrLabel, error);
+        if (!ok) engine::Debug::LogWarning(error);
         Frames(1);
         return ok;
     }
