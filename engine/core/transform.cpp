@@ -9,7 +9,16 @@
 
 namespace engine {
 
+namespace {
+uint64_t changeCount = 0;
+}  // namespace
+
+uint64_t Transform::anyPoseChangeCount() {
+    return changeCount;
+}
+
 void Transform::MarkChanged() {
+    ++changeCount;
     ++version_;
     hasChanged = true;
     for (Transform* c : children_) c->MarkChanged();

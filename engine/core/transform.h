@@ -79,6 +79,9 @@ public:
     bool hasChanged = true;
     // Bumped by every pose change here or above; cheap change detection without clearing.
     uint64_t poseVersion() const;
+    // Bumped by every pose change of any transform: an unchanged count means nothing has moved since
+    // (physics queries skip their transform sync then).
+    static uint64_t anyPoseChangeCount();
 
 private:
     friend class GameObject;

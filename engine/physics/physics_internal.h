@@ -260,6 +260,10 @@ struct Impl {
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
     bool autoSyncTransforms = true;
+    // Transform::anyPoseChangeCount() when queries last copied transforms in; while it holds, a
+    // query has nothing to copy (every car of a fixed step casts a ray against the same world).
+    uint64_t queriesSyncedAt = 0;
+    bool queriesSynced = false;
     int64_t steps = 0;
 
     uint32_t nextId = 1;

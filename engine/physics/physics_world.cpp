@@ -584,11 +584,15 @@ void Impl::RefreshAabbs() {
 }
 
 void Impl::PrepareQuery() {
+    const bool added = anyDirty;
     Flush();
-    if (autoSyncTransforms) {
+    if (autoSyncTransforms &&
+        (added || !queriesSynced || queriesSyncedAt != Transform::anyPoseChangeCount())) {
         for (auto& c : colliders)
             if (c->inWorld && c->body == nullptr) SyncObject(*c, false);
         SyncBodies();
+        queriesSyncedAt = Transform::anyPoseChangeCount();
+        queriesSynced = true;
     }
     RefreshAabbs();
 }
