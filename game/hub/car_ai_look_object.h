@@ -3,9 +3,10 @@
 // is inside, and lets it drive on 2 s after the box has been empty. Highway cars (their ray off) and
 // the pedestrians' map cars rely on it; a traffic car with a working ray never arms its box.
 //
-// The box sits on a child of the car with a kinematic body of its own, so its trigger calls reach
-// only this component. It writes the car's movement through CarMovementFlag: the nearest traffic car
-// above it (a level may group its cars under a parent), or `mapCarScript` when `isMapAI` is set.
+// The box is a trigger child of the car's body: its calls reach this component and the car's root,
+// whose traffic component takes no trigger calls of its own. It writes the car's movement through
+// CarMovementFlag: the nearest traffic car above it (a level may group its cars under a parent), or
+// `mapCarScript` when `isMapAI` is set.
 #include <vector>
 
 #include "engine/core/component.h"

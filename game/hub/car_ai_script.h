@@ -4,9 +4,10 @@
 // while its forward ray sees the player, a car in front that is not turning, or a red light's
 // blocker. A car marked `AIcar` is driven by its navigation agent instead and only spins its wheels.
 //
-// Nodes are met by the car's sensor (a CarAISensor on a child with a kinematic body of its own),
-// never by the root: the root's solid box touches nodes too, and physics tells the root about every
-// collider of its body. Used by the hub's traffic, the pedestrians' streets and the highway.
+// Nodes are met by the car's sensor (a CarAISensor on a trigger child), never by the root: the
+// root's solid box and its look-ahead box touch nodes too, and physics tells the root about every
+// collider of its body, so this component takes no trigger calls of its own and acts only on what
+// the sensor forwards. Used by the hub's traffic, the pedestrians' streets and the highway.
 #include <functional>
 #include <memory>
 #include <vector>

@@ -30,14 +30,13 @@ GameObject* Shape(PrimitiveType type, const std::string& name, Transform* parent
     return go;
 }
 
-// A trigger child with a kinematic body of its own, so its calls reach its own components only.
-GameObject* OwnTrigger(const std::string& name, Transform* parent, const Vector3& position) {
+// A trigger child of the car's body on the traffic trigger layer. Physics tells both the child's
+// components and the root's about its overlaps; the root's traffic component takes none of them
+// itself (its sensor forwards nodes), so the child's own component is the only one that acts.
+GameObject* CarTrigger(const std::string& name, Transform* parent, const Vector3& position) {
     GameObject* go = GameObject::Create(name, parent);
     go->layer = kTrafficTriggerLayer;
     go->transform()->SetLocalPosition(position);
-    auto* body = go->AddComponent<Rigidbody>();
-    body->SetIsKinematic(true);
-    body->SetUseGravity(false);
     return go;
 }
 
@@ -131,14 +130,14 @@ CarAIScript* BuildTrafficCar(GameObject& root, const TrafficCarParams& params) {
     ray->transform()->SetLocalPosition({0.0f, S::kRayHeight, S::kLength * 0.5f + S::kRayAhead});
     car->rayTransform = ray->transform();
 
-    GameObject* sensor = OwnTrigger("Sensor", t, vec3::zero);
+    GameObject* sensor = CarTrigger("Sensor", t, vec3::zero);
     auto* sphere = sensor->AddComponent<SphereCollider>();
     sphere->SetRadius(0.3f);
     sphere->SetIsTrigger(true);
     sensor->AddComponent<CarAISensor>()->car = car;
 
     GameObject* look =
-        OwnTrigger("LookBox", t, {0.0f, 0.3f, S::kLength * 0.5f + 0.05f + params.lookBox.z * 0.5f});
+        CarTrigger("LookBox", t, {0.0f, 0.3f, S::kLength * 0.5f + 0.05f + params.lookBox.z * 0.5f});
     auto* box = look->AddComponent<BoxCollider>();
     box->SetSize(params.lookBox);
     box->SetIsTrigger(true);
