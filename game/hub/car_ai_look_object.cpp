@@ -38,7 +38,13 @@ void CarAILookObject::Start() {
     bool arm = isMapAI;
     if (!isMapAI)
         if (auto* traffic = GetComponentInParent<CarAIScript>()) arm = traffic->rayNotWork;
-    if (arm) Invoke(&CarAILookObject::StartIS, kArmDelay);
+    if (arm) {
+        Invoke(&CarAILookObject::StartIS, kArmDelay);
+    } else if (auto* trigger = GetComponent<Collider>()) {
+        // A box that never arms has nothing to count; its overlaps with every node and car it passes
+        // would only cost the physics step.
+        trigger->SetEnabled(false);
+    }
 }
 
 void CarAILookObject::StartIS() {
