@@ -85,6 +85,8 @@ inline constexpr SaveKey kWeatherTimeRandom{"WeatherTimeRandom", Int};
 inline constexpr SaveKey kMissionTruckState{"MissionTruckState", Int};
 // The job vehicle's index in its category's list of the vehicle catalogue.
 inline constexpr SaveKey kMissionEquipTruck{"MissionEquipTruck", Int};
+// The job's destination name in the language current at the job start (the highway's exit sign).
+inline constexpr SaveKey kActiveMapName{"ActiveMapName", String};
 // The catalogue index of the vehicle last driven into the own-vehicle garage (written by catalogue
 // vehicles and hub cars, read by the zone arrival); absent reads 0.
 inline constexpr SaveKey kInGarageCar{"InGarageCar", Int};
@@ -123,6 +125,7 @@ inline constexpr SaveKey kCoreKeys[] = {
     kWeatherTimeRandom,
     kMissionTruckState,
     kMissionEquipTruck,
+    kActiveMapName,
     kInGarageCar,
 };
 inline constexpr SaveKeyFamily kCoreKeyFamilies[] = {kBuyedCar, kBaseBuilding, kCarWorkerUsed};
