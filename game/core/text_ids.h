@@ -87,6 +87,9 @@ enum TextId : int {
     kTextRight = 1516,
     kTextNoParts = 1517,
     kTextWalkHint = 1518,
+    // the highway and the destination maps' stand-ins
+    kTextHighwayExitPrompt = 1900,
+    kTextToBusinessZone = 1901,
     // the on-foot screen and the places that open from it
     kTextRun = 1601,
     kTextUse = 1602,

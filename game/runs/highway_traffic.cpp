@@ -116,6 +116,9 @@ void HighwayTraffic::SpawnTraffic(int waypointType) {
                 continue;
             }
             ai->rayNotWork = true;
+            // Its node's link from the start: the trigger would hand it over one step later, and
+            // the car's first frame would see no target.
+            if (WayPointScript* next = point->nextPoint.get()) ai->point = next;
             spawnedCars.emplace_back(car);
         }
     }

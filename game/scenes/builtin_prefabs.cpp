@@ -14,6 +14,7 @@
 #include "engine/vehicle/vehicle_controller.h"
 #include "engine/vehicle/vehicle_factory.h"
 #include "game/core/street_lights_manager.h"
+#include "game/scenes/highway_scene.h"
 #include "game/scenes/prefab_registry.h"
 #include "game/scenes/spawn_point.h"
 #include "game/scenes/traffic_level_prefabs.h"
@@ -197,6 +198,7 @@ void RegisterGamePrefabs(PrefabRegistry& registry) {
     // Each subsystem's prefabs go here.
     RegisterFleetPrefabs(registry);
     RegisterTrafficPrefabs(registry);
+    RegisterHighwayPrefabs(registry);
     RegisterHubPrefabs(registry);
 }
 

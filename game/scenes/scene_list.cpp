@@ -9,6 +9,7 @@
 #include "game/hub/walker_script_commands.h"
 #include "game/scenes/driving_demo_scene.h"
 #include "game/scenes/fleet_yard_scene.h"
+#include "game/scenes/highway_scene.h"
 #include "game/scenes/level_loader.h"
 #include "game/scenes/startup_scenes.h"
 #include "game/scenes/traffic_demo_scene.h"
@@ -44,6 +45,8 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterLevelScene(engine, kShowroomHallScene, "Showroom hall", "showroom_hall.json", BuildShowroomHall);
     RegisterLevelScene(engine, kDealerScene, "Vehicle dealer (placeholder)", "dealer.json",
                        BuildDealerPlaceholder);
+    RegisterLevelScene(engine, kHighwayScene, "Highway", "highway.json", BuildHighwayScene);
+    RegisterMapPlaceholderScenes(engine);
     engine.RegisterScene(kHighwayLoadingScene, "Loading (highway)", BuildHighwayLoadingScene);
     engine.RegisterScene(kMapLoadingScene, "Loading (destination)", BuildMapLoadingScene);
     // Engine demos, reached with --scene.
