@@ -44,15 +44,16 @@ bool InputField::Assign(std::string value, bool notify) {
         return false;
     }
     std::string filtered;
-    int count = 0;
+    int units = 0;
     for (size_t i = 0; i < value.size();) {
         std::string_view c = NextChar(value, i);
         i += c.size();
         if (c == "\n" || c == "\r") continue;  // one line only
-        if (characterLimit > 0 && count >= characterLimit) break;
         if (!Accepts(c, filtered)) continue;
+        const int width = utf8::Utf16Length(c);
+        if (characterLimit > 0 && units + width > characterLimit) break;
         filtered += c;
-        ++count;
+        units += width;
     }
     bool changed = filtered != text_;
     text_ = std::move(filtered);
@@ -149,7 +150,9 @@ void InputField::OnUpdateSelected() {
             if (!next.empty()) next.erase(utf8::LastCharStart(next));
         } else if (c == "\n") {
             end = true;
-        } else if ((characterLimit <= 0 || utf8::Length(next) < characterLimit) && Accepts(c, next)) {
+        } else if ((characterLimit <= 0 ||
+                    utf8::Utf16Length(next) + utf8::Utf16Length(c) <= characterLimit) &&
+                   Accepts(c, next)) {
             next += c;
         }
     }

@@ -3,8 +3,9 @@
 // the frame's typed text (Input::inputString: characters, '\b' erases the last character, '\n' ends
 // the edit) and Escape ends the edit too. Pressing anywhere else takes the focus away.
 //
-// The text is UTF-8. characterLimit counts characters (code points), 0 for none; typing past it is
-// dropped, and a longer text set by code is cut to it. Text that is not valid UTF-8 is refused
+// The text is UTF-8. characterLimit counts UTF-16 units (a character outside the Basic Multilingual
+// Plane, most emoji, takes two), 0 for none; a character that would pass it is dropped whole, and a
+// longer text set by code is cut to it. Text that is not valid UTF-8 is refused
 // whole. The text component shows the text (or '*' per character for a password); the placeholder is
 // shown while the text is empty.
 #include <string>

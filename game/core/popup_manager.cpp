@@ -2,6 +2,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "game/core/language_manager.h"
 #include "game/core/scene_singleton.h"
@@ -14,6 +15,8 @@ void PopupManager::Awake() {
 }
 
 void PopupManager::OpenPopup(const std::string& infoText) {
+    // A field focused under the popup would go on taking the typing behind it.
+    if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(nullptr);
     if (Text* t = mainText.get()) t->SetText(infoText);
     if (GameObject* b = blockTouch.get()) b->SetActive(true);
     if (GameObject* p = popupObject.get()) p->SetActive(true);

@@ -97,6 +97,28 @@ inline std::string CarWorkerUsed(int category, int index) {
     return std::string(kCarWorkerUsed.prefix) + std::to_string(category) + std::to_string(index);
 }
 
+// ---- the new game: the company and its boss ----
+// The company's name; a non-empty one means the company step is done.
+inline constexpr SaveKey kCompanyName{"CompanyName", String};
+// The company colour's red, green, blue and alpha, 0..1 (absent reads 0).
+inline constexpr SaveKey kRCompanyColor{"RCompanyColor", Float};
+inline constexpr SaveKey kGCompanyColor{"GCompanyColor", Float};
+inline constexpr SaveKey kBCompanyColor{"BCompanyColor", Float};
+inline constexpr SaveKey kACompanyColor{"ACompanyColor", Float};
+// 1 once the boss character has been created: the set-up is closed for good.
+inline constexpr SaveKey kCharacterCustomization{"CharacterCustomization", Int};
+// 1 for the male model set, 0 for the female one.
+inline constexpr SaveKey kMale{"Male", Int};
+// The chosen model's index within its set.
+inline constexpr SaveKey kEquipCharacterDesign{"EquipCharacterDesign", Int};
+// The boss's clothing option per category; stored for later, read by nothing yet.
+inline constexpr SaveKey kCharacterHair{"CharacterHair", Int};
+inline constexpr SaveKey kCharacterTop{"CharacterTop", Int};
+inline constexpr SaveKey kCharacterBottom{"CharacterBottom", Int};
+inline constexpr SaveKey kCharacterShoes{"CharacterShoes", Int};
+// The boss's name.
+inline constexpr SaveKey kCompanyOwnerName{"CompanyOwnerName", String};
+
 // ---- hub ----
 // 1 when hub building n is bought; it unlocks cargo category n and the maps that accept it.
 inline constexpr SaveKeyFamily kBaseBuilding{"BaseBuilding", Int};
@@ -127,6 +149,19 @@ inline constexpr SaveKey kCoreKeys[] = {
     kMissionEquipTruck,
     kActiveMapName,
     kInGarageCar,
+    kCompanyName,
+    kRCompanyColor,
+    kGCompanyColor,
+    kBCompanyColor,
+    kACompanyColor,
+    kCharacterCustomization,
+    kMale,
+    kEquipCharacterDesign,
+    kCharacterHair,
+    kCharacterTop,
+    kCharacterBottom,
+    kCharacterShoes,
+    kCompanyOwnerName,
 };
 inline constexpr SaveKeyFamily kCoreKeyFamilies[] = {kBuyedCar, kBaseBuilding, kCarWorkerUsed};
 

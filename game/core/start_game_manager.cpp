@@ -4,6 +4,10 @@
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/save/save_database.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/selectable.h"
+#include "game/core/company_name_manager.h"
 #include "game/core/language_manager.h"
 #include "game/core/save_keys.h"
 #include "game/core/scene_indices.h"
@@ -49,6 +53,34 @@ void StartGameManager::SelectLanguage(int id) {
     }
     SaveStore::SetInt(keys::kLanguage, id);
     SceneManager::LoadScene(kMainMenuScene);
+}
+
+void StartGameManager::Update() {
+    Text* label = objectCompanyName.get();
+    InputField* field = companyNameField.get();
+    Button* confirm = selectCompanyNameButton.get();
+    if (label == nullptr || field == nullptr || confirm == nullptr) return;
+    label->SetText(field->text());
+    label->color = companyColor;
+    confirm->SetInteractable(!step_.nameConfirmed && NameLongEnough(field, kCompanyNameMinUnits));
+}
+
+void StartGameManager::SelectCompanyName() {
+    if (step_.nameConfirmed || !NameLongEnough(companyNameField.get(), kCompanyNameMinUnits)) return;
+    step_.nameConfirmed = true;
+    if (GameObject* name = selectTextObject.get()) name->SetActive(false);
+    if (GameObject* colour = selectColorObject.get()) colour->SetActive(true);
+}
+
+void StartGameManager::SelectCompanyColor(Color getColor) {
+    step_.PickColor(companyColor, getColor);
+}
+
+void StartGameManager::SelectColorEntered() {
+    if (!step_.Found(companyNameField.get(), companyColor)) return;
+    // The set-up scene picks up at the character step.
+    SaveStore::SetInt(keys::kLoadedLevel, kCompanySetupScene);
+    SceneManager::LoadScene(kLoadingScene);
 }
 
 }  // namespace game

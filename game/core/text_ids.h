@@ -104,6 +104,22 @@ enum TextId : int {
     kTextGarage = 1611,
     kTextGarageSoon = 1612,
     kTextWalkHelp = 1613,
+    // the new game's company set-up and boss character
+    kTextNameYourCompany = 2600,
+    kTextCompanyNameHint = 2601,
+    kTextPickCompanyColour = 2602,
+    kTextFoundCompany = 2603,
+    kTextChooseBoss = 2604,
+    kTextMale = 2605,
+    kTextFemale = 2606,
+    kTextLook = 2607,
+    kTextHair = 2608,
+    kTextTop = 2609,
+    kTextBottom = 2610,
+    kTextShoes = 2611,
+    kTextBossNameHint = 2612,
+    kTextStart = 2613,
+    kTextDragToTurn = 2614,
 };
 
 inline constexpr int kControllerNameCount = 4;
@@ -202,6 +218,21 @@ inline constexpr int kShownTextIds[] = {
     kTextGarage,
     kTextGarageSoon,
     kTextWalkHelp,
+    kTextNameYourCompany,
+    kTextCompanyNameHint,
+    kTextPickCompanyColour,
+    kTextFoundCompany,
+    kTextChooseBoss,
+    kTextMale,
+    kTextFemale,
+    kTextLook,
+    kTextHair,
+    kTextTop,
+    kTextBottom,
+    kTextShoes,
+    kTextBossNameHint,
+    kTextStart,
+    kTextDragToTurn,
 };
 
 }  // namespace game

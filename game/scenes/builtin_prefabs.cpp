@@ -108,6 +108,22 @@ void RegisterBuiltinPrefabs(PrefabRegistry& r) {
         .Range(0.1f, 1000.0f)
         .Dynamic();
 
+    r.Add("SpotLight",
+          [](PrefabContext& ctx) {
+              // It shines along the object's forward (+Z).
+              AddLight(ctx.object(), LightType::Spot, ctx.Color("color"), ctx.Number("intensity"),
+                       ctx.Number("range"))
+                  ->spotAngle = ctx.Number("spotAngle");
+          })
+        .Color("color")
+        .Number("intensity", 1.0f)
+        .Range(0.0f, 8.0f)
+        .Number("range", 10.0f)
+        .Range(0.1f, 1000.0f)
+        .Number("spotAngle", 30.0f)
+        .Range(1.0f, 179.0f)
+        .Dynamic();
+
     r.Add("Camera",
           [](PrefabContext& ctx) {
               auto* cam = ctx.object().AddComponent<Camera>();
@@ -200,6 +216,7 @@ void RegisterGamePrefabs(PrefabRegistry& registry) {
     RegisterTrafficPrefabs(registry);
     RegisterHighwayPrefabs(registry);
     RegisterHubPrefabs(registry);
+    RegisterNewGamePrefabs(registry);
 }
 
 }  // namespace game

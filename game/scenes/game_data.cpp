@@ -29,6 +29,7 @@ GameData GameData::LoadAll() {
     d.maps = LoadMapCatalogue(CatalogueFile("maps.json"), categories, IsMapSceneIndex);
     d.companies = LoadCompanyCatalogue(CatalogueFile("companies.json"), categories);
     d.vehicles = LoadVehicleCatalogue(CatalogueFile("vehicles.json"), categories);
+    d.newGame = LoadNewGameCatalogue(CatalogueFile("new_game.json"));
     d.levels = LevelFile::LoadAll();
     for (const auto& [name, level] : d.levels)
         for (const std::string& warning : CheckTrafficLevel(level)) engine::Debug::LogWarning(warning);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/company/cargo_catalogue.h"
+#include "game/core/new_game_catalogue.h"
 #include "game/core/strings_pack.h"
 #include "game/fleet/vehicle_catalogue.h"
 #include "game/scenes/level_file.h"
@@ -22,6 +23,7 @@ struct GameData {
     // Every level in data/levels, checked against the prefab registry, by file name ("city.json").
     std::map<std::string, LevelFile> levels;
     VehicleCatalogue vehicles;
+    NewGameCatalogue newGame;
 
     // Reads every file; throws CatalogueError with the first problem, including a text row the
     // scenes show that the table lacks.

@@ -163,5 +163,7 @@ void RegisterGamePrefabs(PrefabRegistry& registry);
 void RegisterFleetPrefabs(PrefabRegistry& registry);
 // The walking hub's prefabs (hub_prefabs.cpp).
 void RegisterHubPrefabs(PrefabRegistry& registry);
+// The new game's boss character (new_game_prefabs.cpp).
+void RegisterNewGamePrefabs(PrefabRegistry& registry);
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/media/ui_demo.h"
 #include "game/hub/hand_button_function.h"
 #include "game/hub/walker_script_commands.h"
+#include "game/scenes/company_setup_scene.h"
 #include "game/scenes/driving_demo_scene.h"
 #include "game/scenes/fleet_yard_scene.h"
 #include "game/scenes/highway_scene.h"
@@ -34,8 +35,8 @@ void RegisterScenes(engine::Engine& engine) {
     // Scenes with a world are a level file (data/levels) and a code hook; the rest are code.
     RegisterLevelScene(engine, kStartScene, "Start", "main_menu.json", Code(BuildStartScene));
     RegisterLevelScene(engine, kCityZoneScene, "City", "city.json", BuildCityZone);
-    RegisterLevelScene(engine, kCompanySetupScene, "Company set-up (placeholder)", "main_menu.json",
-                       Code(BuildCompanySetupPlaceholder));
+    RegisterLevelScene(engine, kCompanySetupScene, "Company set-up", "company_setup.json",
+                       BuildCompanySetupScene);
     engine.RegisterScene(kLoadingScene, "Loading", BuildLoadingScene);
     RegisterLevelScene(engine, kBusinessZoneScene, "Business zone", "business.json", BuildBusinessZone);
     RegisterLevelScene(engine, kCityCentreScene, "City centre", "city_centre.json", BuildCityCentreZone);

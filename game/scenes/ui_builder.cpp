@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
@@ -137,6 +138,20 @@ engine::Dropdown* Dropdown(Transform* parent, const std::string& name, const Pla
     auto* d = go->AddComponent<engine::Dropdown>();
     d->captionText = CaptionInside(go->transform(), -1, 22, "");
     return d;
+}
+
+engine::InputField* InputField(Transform* parent, const std::string& name, const Place& place, int hintTextId,
+                               int limit) {
+    GameObject* go = Panel(parent, name, place, Color(0.06f, 0.07f, 0.1f, 1.0f));
+    auto* field = go->AddComponent<engine::InputField>();
+    field->targetGraphic = go->GetComponent<Image>();
+    field->characterLimit = limit;
+    const Place inside{{0.5f, 0.5f}, {0.0f, 0.0f}, {place.size.x - 24.0f, place.size.y}};
+    Text* hint = Label(go->transform(), "Placeholder", inside, hintTextId, 24);
+    hint->color = Color(0.7f, 0.72f, 0.76f, 0.8f);
+    field->placeholder = hint;
+    field->textComponent = Label(go->transform(), "Text", inside, -1, 26);
+    return field;
 }
 
 }  // namespace game::ui

@@ -12,6 +12,7 @@ namespace engine {
 class Button;
 class Dropdown;
 class Image;
+class InputField;
 class Slider;
 class Text;
 class Toggle;
@@ -62,5 +63,9 @@ engine::Slider* Slider(engine::Transform* parent, const std::string& name, const
                        float max);
 engine::Toggle* Toggle(engine::Transform* parent, const std::string& name, const Place& place, int textId);
 engine::Dropdown* Dropdown(engine::Transform* parent, const std::string& name, const Place& place);
+// A one-line text field holding at most `limit` UTF-16 units, with text row `hintTextId` shown while
+// it is empty.
+engine::InputField* InputField(engine::Transform* parent, const std::string& name, const Place& place,
+                               int hintTextId, int limit);
 
 }  // namespace game::ui

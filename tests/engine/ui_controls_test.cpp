@@ -124,6 +124,12 @@ TEST_F(UiControls, InputFieldEditing) {
          "\xC3\x87"
          "ay\xC4\xB1"},
         {"typing at the limit is dropped", 3, InputContentType::Standard, "abc", "d", "abc"},
+        {"an emoji takes two units: one left is not enough", 3, InputContentType::Standard, "ab",
+         "\xF0\x9F\x98\x80", "ab"},
+        {"two units left take an emoji", 4, InputContentType::Standard, "ab",
+         "\xF0\x9F\x98\x80"
+         "c",
+         "ab\xF0\x9F\x98\x80"},
         {"erase removes a whole character", 0, InputContentType::Standard, "Bey\xC4\x9F", "\b", "Bey"},
         {"erase then type", 0, InputContentType::Standard, "ab", "\b\bxy", "xy"},
         {"erase on empty is harmless", 0, InputContentType::Standard, "", "\b\b", ""},
@@ -189,7 +195,11 @@ TEST_F(UiControls, InputFieldRefusesBrokenUtf8AndReportsChangesAndTheEndOfEdits)
     Input::state().AddText("x");
     Frame();
     EXPECT_EQ(f->text(), "Adam");
-    // Name-length rules count UTF-16 units.
+    // The limit and name-length rules count UTF-16 units.
+    ASSERT_TRUE(f->SetText("Ali\xF0\x9F\x98\x80!"));  // the emoji would be units 4 and 5: it fits
+    EXPECT_EQ(f->text(), "Ali\xF0\x9F\x98\x80");
+    ASSERT_TRUE(f->SetText("Alia\xF0\x9F\x98\x80"));  // one unit left: the emoji goes whole
+    EXPECT_EQ(f->text(), "Alia");
     ASSERT_TRUE(
         f->SetText("\xF0\x9F\x9A\x9A"
                    "ab"));

@@ -207,12 +207,12 @@ TEST_F(SaveFixture, TheGamePlaysOnTheFirstFixture) {
     EXPECT_EQ(game::TimeController::instance->currentTime.ToString("yyyy-MM-dd HH:mm"), "2026-12-30 17:01");
     EXPECT_EQ(SaveStore::GetInt("GetDayValue"), 1);
 
-    // The set-up scene's wallet shows the stored money, its labels the stored language.
+    // This save founded no company: the set-up scene opens at its name step, in the stored language.
     engine.LoadSceneImmediate(game::kCompanySetupScene);
     Frames(1);
-    EXPECT_EQ(GameObject::Find("MoneyText")->GetComponent<Text>()->text(), "100");
-    EXPECT_EQ(GameObject::Find("MusicButton")->GetComponentInChildren<Text>()->text(),
-              game::GameData::Get().Text(game::kTextMusic)[1]);
+    EXPECT_TRUE(GameObject::Find("NameStep")->activeInHierarchy());
+    EXPECT_EQ(GameObject::Find("NameTitle")->GetComponent<Text>()->text(),
+              game::GameData::Get().Text(game::kTextNameYourCompany)[1]);
 
     // The depot finds both lists again, links and all, and draws nothing more on the same day.
     engine.LoadSceneImmediate(kDepotScene);

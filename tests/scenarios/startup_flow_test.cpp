@@ -1,11 +1,13 @@
 // The game's first minutes, driven through the UI as a player would: first launch in English reaches
-// the main menu, New game reaches the company set-up, and a later run offers Continue once a company
-// exists.
+// the main menu, New game founds the company and makes its boss in the set-up, and the city follows;
+// a later run offers Continue, which leads straight back to the city.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "engine/app/application.h"
 #include "engine/core/engine.h"
@@ -21,11 +23,21 @@ using namespace engine;
 
 namespace {
 
+// Every scene the engine builds, in order.
+struct SceneRecorder : EngineModule {
+    std::vector<int>* loads = nullptr;
+    void OnSceneLoaded(int index) override { loads->push_back(index); }
+};
+
 // One launch of the game on the save file `path`.
 struct Launch {
     Engine engine;
+    std::vector<int> loads;
     Launch(const std::string& path, const std::string& deviceLanguage) {
         Application::OverrideSystemLanguage(Application::LanguageFromCode(deviceLanguage));
+        auto recorder = std::make_unique<SceneRecorder>();
+        recorder->loads = &loads;
+        engine.AddModule(std::move(recorder));
         engine.UseSave(SaveDatabase::Open(path));
         game::Boot(engine);
     }
@@ -43,7 +55,7 @@ struct Launch {
 
 }  // namespace
 
-TEST(StartupFlow, FirstLaunchNewGameThenContinueOnALaterRun) {
+TEST(StartupFlow, FirstLaunchFoundsTheCompanyThenContinueOnALaterRun) {
     auto dir = std::filesystem::temp_directory_path() / ("haulier-flow-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string save = (dir / "save.db").string();
@@ -56,9 +68,41 @@ TEST(StartupFlow, FirstLaunchNewGameThenContinueOnALaterRun) {
         EXPECT_FALSE(Launch::Control("ContinueButton")->interactable());
         ASSERT_EQ(first.Script("click New Game\nwait 5\n"), 0);
         EXPECT_EQ(first.engine.activeSceneIndex(), game::kCompanySetupScene);
-        EXPECT_EQ(SaveStore::GetInt("LoadedLevel"), game::kMainMenuScene);
-        // Founding the company (the set-up scene's work) leaves this marker behind.
-        SaveStore::SetInt("SavedGame", 1);
+        // The company: its name, a colour, Found; the camera glides to the stage.
+        ASSERT_EQ(first.Script("wait 1s\n"
+                               "click CompanyNameField\ntype Anatolia Haulage\nwait 1\n"
+                               "click CompanyNextButton\nwait 1\n"
+                               "click RoyalBlueSwatch\nwait 1\n"
+                               "click Found the company\nwait 3s\n"),
+                  0);
+        EXPECT_EQ(SaveStore::GetInt("SavedGame"), 1);
+        ASSERT_NE(GameObject::Find("OfficeCanvas"), nullptr);
+        // The boss: female, the next look, hair twice on, shoes one back, a name, Start.
+        first.loads.clear();
+        ASSERT_EQ(first.Script("click Female\nwait 1\nclick LookNext\nwait 1\n"
+                               "click HairNext\nwait 1\nclick HairNext\nwait 1\nclick ShoesBack\nwait 1\n"
+                               "click BossNameField\ntype Ay\xC5\x9F"
+                               "e Demir\nwait 1\n"
+                               "click Start\nwait 2s\n"),
+                  0);
+        EXPECT_EQ(first.loads, (std::vector<int>{game::kLoadingScene, game::kCityZoneScene}));
+        EXPECT_EQ(first.engine.activeSceneIndex(), game::kCityZoneScene);
+        EXPECT_EQ(SaveStore::GetString("CompanyName"), "Anatolia Haulage");
+        EXPECT_EQ(SaveStore::GetString("CompanyOwnerName"),
+                  "Ay\xC5\x9F"
+                  "e Demir");
+        EXPECT_FLOAT_EQ(SaveStore::GetFloat("RCompanyColor"), 0.12f);
+        EXPECT_FLOAT_EQ(SaveStore::GetFloat("GCompanyColor"), 0.30f);
+        EXPECT_FLOAT_EQ(SaveStore::GetFloat("BCompanyColor"), 0.75f);
+        EXPECT_FLOAT_EQ(SaveStore::GetFloat("ACompanyColor"), 1.0f);
+        EXPECT_EQ(SaveStore::GetInt("CharacterCustomization"), 1);
+        EXPECT_TRUE(SaveStore::HasKey("Male"));
+        EXPECT_EQ(SaveStore::GetInt("Male"), 0);
+        EXPECT_EQ(SaveStore::GetInt("EquipCharacterDesign"), 1);
+        EXPECT_EQ(SaveStore::GetInt("CharacterHair"), 2);
+        EXPECT_EQ(SaveStore::GetInt("CharacterTop"), 0);
+        EXPECT_EQ(SaveStore::GetInt("CharacterBottom"), 0);
+        EXPECT_EQ(SaveStore::GetInt("CharacterShoes"), 3);
     }
     {
         Launch later(save, "tr");  // the stored language wins over the device's
@@ -71,10 +115,11 @@ TEST(StartupFlow, FirstLaunchNewGameThenContinueOnALaterRun) {
         ASSERT_EQ(later.Script("click NewGameButton\nwait 2\nclick No\nwait 2\n"), 0);
         EXPECT_EQ(later.engine.activeSceneIndex(), game::kMainMenuScene);
         EXPECT_TRUE(SaveStore::HasKey("SavedGame"));
-        ASSERT_EQ(later.Script("click Continue\nwait 5\n"), 0);
-        EXPECT_EQ(later.engine.activeSceneIndex(), game::kCompanySetupScene);
-        // On to the city through the loading scene, with its clock running.
-        ASSERT_EQ(later.Script("click CityButton\nwait 10\n"), 0);
+        // The set-up is closed for good: Continue goes through it to the city.
+        later.loads.clear();
+        ASSERT_EQ(later.Script("click Continue\nwait 10\n"), 0);
+        EXPECT_EQ(later.loads,
+                  (std::vector<int>{game::kCompanySetupScene, game::kLoadingScene, game::kCityZoneScene}));
         EXPECT_EQ(later.engine.activeSceneIndex(), game::kCityZoneScene);
     }
     std::filesystem::remove_all(dir);

@@ -8,9 +8,10 @@
 #include "engine/save/save_database.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/selectable.h"
-#include "game/core/music_manager.h"
+#include "game/core/popup_manager.h"
 #include "game/core/time_controller.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/ui_builder.h"
@@ -50,7 +51,7 @@ TEST_F(SceneWiring, EveryModalLayerOfEverySceneCoversEveryOtherControl) {
     for (int scene = 0; scene < kFirstDemoScene; ++scene) {
         if (!engine.HasScene(scene) || IsLoadingScene(scene)) continue;
         engine.LoadSceneImmediate(scene);
-        Frames(1);
+        Frames(61);  // a scene that opens from black holds the pointer for the fade's second
         ASSERT_EQ(engine.activeSceneIndex(), scene);
         for (Canvas* c : FindObjectsOfType<Canvas>(true)) {
             if (c->gameObject()->name != "FadeCanvas") {
@@ -75,7 +76,7 @@ TEST_F(SceneWiring, EveryModalLayerOfEverySceneCoversEveryOtherControl) {
             blocker->SetActive(false);
         }
     }
-    EXPECT_GT(checked, 20) << "the scenes hold modal layers over their controls";
+    EXPECT_GT(checked, 15) << "the scenes hold modal layers over their controls";
     EXPECT_LT(GameObject::Create("list")->AddComponent<Dropdown>()->listSortingOrder,
               game::ui::kFadeSortOrder)
         << "an open dropdown's list stays under the fade";
@@ -83,43 +84,19 @@ TEST_F(SceneWiring, EveryModalLayerOfEverySceneCoversEveryOtherControl) {
 
 TEST_F(SceneWiring, TheSetUpScenesPopupHoldsEveryPointerUntilItsOkButton) {
     BootInto(kCompanySetupScene);
-    ASSERT_TRUE(Click("AboutButton"));
+    Frames(61);  // the fade from black holds the pointer for its second
+    ASSERT_NE(PopupManager::instance.get(), nullptr);
+    PopupManager::instance->OpenPopup("notice");
+    Frames(1);
     EXPECT_TRUE(Shows("Popup"));
-    EXPECT_FALSE(TextOf("PopupText")->text().empty());
     LogCapture log;
-    for (const char* under : {"MainMenuButton", "CityButton", "MusicButton", "AboutButton"}) Click(under);
-    Frames(2);
-    EXPECT_EQ(log.Count("covered by"), 4);
-    EXPECT_EQ(engine.activeSceneIndex(), kCompanySetupScene) << "Main Menu must not leave mid-popup";
-    EXPECT_FALSE(Shows("MusicPanel"));
+    for (const char* under : {"CompanyNameField", "CompanyNextButton"}) Click(under);
+    EXPECT_EQ(log.Count("covered by"), 2);
     ASSERT_TRUE(Click("PopupCloseButton"));
     EXPECT_FALSE(Shows("Popup"));
     EXPECT_FALSE(Shows("PopupBlocker"));
-    ASSERT_TRUE(Click("MainMenuButton"));
-    Frames(1);
-    EXPECT_EQ(engine.activeSceneIndex(), kMainMenuScene);
-}
-
-TEST_F(SceneWiring, TheMusicRowsOfTheRealSceneShowPlayAndPause) {
-    BootInto(kCompanySetupScene);
-    ASSERT_TRUE(Click("MusicButton"));
-    ASSERT_TRUE(Shows("MusicPanel"));
-    MusicManager* player = FindObjectOfType<MusicManager>();
-    ASSERT_EQ(player->musicsUI.size(), 3u);
-    auto icon = [player](int row) -> std::string {
-        const auto& sprite = player->musicsUI[static_cast<size_t>(row)]->functionButtonImage->sprite;
-        return sprite ? sprite->name : "none";
-    };
-    EXPECT_EQ(icon(0), "PlayIcon") << "a row shows its state from the start";
-    ASSERT_TRUE(Click("MusicRow0"));
-    EXPECT_EQ(icon(0), "PauseIcon");
-    ASSERT_TRUE(Click("MusicRow1"));
-    EXPECT_EQ(icon(0), "PlayIcon");
-    EXPECT_EQ(icon(1), "PauseIcon");
-    ASSERT_TRUE(Click("MusicRow1"));
-    EXPECT_EQ(icon(1), "PlayIcon");
-    ASSERT_TRUE(Click("CloseMusicButton"));
-    EXPECT_FALSE(Shows("MusicPanel"));
+    ASSERT_TRUE(Click("CompanyNameField"));
+    EXPECT_TRUE(GameObject::Find("CompanyNameField")->GetComponent<InputField>()->isFocused());
 }
 
 TEST_F(SceneWiring, TheCitysBedSleepsThroughTheRealPanels) {
