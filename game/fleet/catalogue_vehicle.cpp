@@ -59,32 +59,32 @@ GameObject* Tyre(Transform* parent, float radius) {
     return pivot;
 }
 
-VehicleBlueprint BlueprintFor(const VehicleSpec& spec) {
-    VehicleBlueprint bp = spec.blueprint == "pickup" ? VehicleBlueprint::Pickup() : VehicleBlueprint::Truck();
-    const float r = spec.mass / bp.mass;
-    bp.name = spec.model;
-    bp.mass = spec.mass;
+VehicleBlueprint BlueprintFor(const VehicleSpec& desc) {
+    VehicleBlueprint bp = desc.blueprint == "pickup" ? VehicleBlueprint::Pickup() : VehicleBlueprint::Truck();
+    const float r = desc.mass / bp.mass;
+    bp.name = desc.model;
+    bp.mass = desc.mass;
     bp.spring.spring *= r;
     bp.spring.damper *= r;
     bp.tuning.maxEngineTorque *= r;
     bp.tuning.brakeTorque *= r;
     bp.tuning.handbrakeTorque *= r;
     bp.tuning.rollingResistance *= r;
-    bp.tuning.maxSpeed = spec.speedValue;
-    bp.canTow = spec.blueprint == "tractor";
-    bp.paint = spec.color;
+    bp.tuning.maxSpeed = desc.speedValue;
+    bp.canTow = desc.blueprint == "tractor";
+    bp.paint = desc.color;
     return bp;
 }
 
-TrailerBlueprint TrailerFor(const TrailerSpec& spec) {
+TrailerBlueprint TrailerFor(const TrailerSpec& desc) {
     TrailerBlueprint bp = TrailerBlueprint::Default();
-    const float r = spec.mass / bp.mass;
-    const float len = spec.bodySize.z;
+    const float r = desc.mass / bp.mass;
+    const float len = desc.bodySize.z;
     const float zc = bp.kingpin.z + kTrailerNose - 0.5f * len;
     const float rear = zc - 0.5f * len;
-    bp.mass = spec.mass;
-    bp.body = {{{0.0f, kTrailerFloor + 0.5f * spec.bodySize.y, zc}, spec.bodySize}};
-    bp.centerOfMass = {0.0f, kTrailerFloor + 0.3f * spec.bodySize.y, zc};
+    bp.mass = desc.mass;
+    bp.body = {{{0.0f, kTrailerFloor + 0.5f * desc.bodySize.y, zc}, desc.bodySize}};
+    bp.centerOfMass = {0.0f, kTrailerFloor + 0.3f * desc.bodySize.y, zc};
     bp.axles = {rear + 2.1f, rear + 0.8f};
     bp.spring.spring *= r;
     bp.spring.damper *= r;
@@ -140,9 +140,9 @@ void BuildPart(int part, GameObject* holder, const PartPlaces& at) {
     }
 }
 
-void BuildCatalogueVehicle(GameObject& root, const VehicleSpec& spec, int category, int index) {
-    const VehicleBlueprint bp = BlueprintFor(spec);
-    root.name = spec.model;
+void BuildCatalogueVehicle(GameObject& root, const VehicleSpec& desc, int category, int index) {
+    const VehicleBlueprint bp = BlueprintFor(desc);
+    root.name = desc.model;
     root.SetTag("Car");
     BuildVehicle(root, bp, FleetPaintKey(category, index));
     Transform* rt = root.transform();
@@ -153,31 +153,31 @@ void BuildCatalogueVehicle(GameObject& root, const VehicleSpec& spec, int catego
     const float frameTop = frame.center.y + 0.5f * frame.size.y;
     const float cabRear = cab.center.z - 0.5f * cab.size.z;
     BodyBox load;
-    load.size = spec.bodySize;
+    load.size = desc.bodySize;
     // A pickup's chassis box is its bed floor already: the bed's sides rise 0.2 m above it.
-    const float loadBottom = spec.blueprint == "pickup" ? frameTop + 0.2f - spec.bodySize.y : frameTop;
-    load.center = {0.0f, loadBottom + 0.5f * spec.bodySize.y, cabRear - 0.15f - 0.5f * spec.bodySize.z};
+    const float loadBottom = desc.blueprint == "pickup" ? frameTop + 0.2f - desc.bodySize.y : frameTop;
+    load.center = {0.0f, loadBottom + 0.5f * desc.bodySize.y, cabRear - 0.15f - 0.5f * desc.bodySize.z};
     auto* loadShape = root.AddComponent<BoxCollider>();
     loadShape->SetCenter(load.center);
     loadShape->SetSize(load.size);
 
     // Looks: frame, the painted cab with its doors, the load body, the tyres.
     Look(rt, "Frame", frame.center, frame.size, kFrameColor);
-    GameObject* cabLook = Look(rt, "Cab", cab.center, cab.size, spec.color);
+    GameObject* cabLook = Look(rt, "Cab", cab.center, cab.size, desc.color);
     auto paint = std::make_shared<Material>("Paint");
-    paint->SetColor(spec.color);
+    paint->SetColor(desc.color);
     auto glass = std::make_shared<Material>("Glass");
     glass->SetColor(Color(0.2f, 0.25f, 0.3f, 1.0f));
     auto* cabRenderer = cabLook->GetComponent<MeshRenderer>();
     cabRenderer->SetMaterials({paint, glass});
     auto* tint = cabLook->AddComponent<TruckColor>();
-    tint->car_color = spec.color;
+    tint->car_color = desc.color;
     tint->car_main_color = paint;
     for (int side = -1; side <= 1; side += 2) {
         GameObject* door =
             Look(rt, side < 0 ? "DoorLeft" : "DoorRight",
                  {side * (0.5f * cab.size.x + 0.03f), cab.center.y - 0.1f * cab.size.y, cab.center.z},
-                 {0.06f, 0.6f * cab.size.y, 0.5f * cab.size.z}, spec.color);
+                 {0.06f, 0.6f * cab.size.y, 0.5f * cab.size.z}, desc.color);
         auto* dr = door->GetComponent<MeshRenderer>();
         auto panel = std::make_shared<Material>("DoorPanel");
         panel->SetColor(kPartColor);
@@ -187,7 +187,7 @@ void BuildCatalogueVehicle(GameObject& root, const VehicleSpec& spec, int catego
         copy->fromCount = 1;
         copy->toCount = 0;
     }
-    Look(rt, "LoadBody", load.center, load.size, spec.bodySize.y > 1.5f ? kBoxColor : kFlatColor);
+    Look(rt, "LoadBody", load.center, load.size, desc.bodySize.y > 1.5f ? kBoxColor : kFlatColor);
     if (auto* vc = root.GetComponent<VehicleController>())
         for (VehicleController::Wheel& w : vc->wheels)
             if (WheelCollider* wc = w.collider.get()) w.visual = Tyre(rt, wc->radius)->transform();
@@ -207,12 +207,12 @@ void BuildCatalogueVehicle(GameObject& root, const VehicleSpec& spec, int catego
     PartPlaces places{cab, load, frameTop, bp.wheelRadius, frame.center.z + 0.5f * frame.size.z, nullptr, {}};
     Transform* cargoParent = rt;
     BodyBox cargoBed = load;
-    if (spec.trailer) {
-        const TrailerBlueprint tb = TrailerFor(*spec.trailer);
-        GameObject* trailer = Hidden(rt, spec.model + " trailer");
+    if (desc.trailer) {
+        const TrailerBlueprint tb = TrailerFor(*desc.trailer);
+        GameObject* trailer = Hidden(rt, desc.model + " trailer");
         trailer->transform()->SetLocalPosition(bp.hitchPoint - tb.kingpin);
         BuildTrailer(*trailer, tb);
-        Look(trailer->transform(), "TrailerBody", tb.body[0].center, tb.body[0].size, spec.trailer->color);
+        Look(trailer->transform(), "TrailerBody", tb.body[0].center, tb.body[0].size, desc.trailer->color);
         if (auto* tr = trailer->GetComponent<Trailer>())
             if (GameObject* legs = tr->landingGear.get())
                 Look(legs->transform(), "Legs", vec3::zero, tb.landingGear.size, kFrameColor);
@@ -229,36 +229,36 @@ void BuildCatalogueVehicle(GameObject& root, const VehicleSpec& spec, int catego
         cargoBed.center.y = kTrailerFloor + 0.5f * cargoBed.size.y;
 
         auto* retune = root.AddComponent<ConfigOnAttachDetach>();
-        retune->suspensionSpring_Attached = spec.trailer->springAttached;
-        retune->suspensionSpring_Detached = spec.trailer->springDetached;
-        retune->suspensionDamp_Attached = spec.trailer->damperAttached;
-        retune->suspensionDamp_Detached = spec.trailer->damperDetached;
+        retune->suspensionSpring_Attached = desc.trailer->springAttached;
+        retune->suspensionSpring_Detached = desc.trailer->springDetached;
+        retune->suspensionDamp_Attached = desc.trailer->damperAttached;
+        retune->suspensionDamp_Detached = desc.trailer->damperDetached;
     }
 
     // The cargo shown on a delivery: on the bed, inside the box, or on the trailer's floor.
     GameObject* cargo = Hidden(cargoParent, "LoadObject");
     const float floor = cargoBed.center.y - 0.5f * cargoBed.size.y;
     const float bedFloor =
-        spec.trailer ? kTrailerFloor : (spec.bodySize.y > 1.5f ? floor : floor + cargoBed.size.y);
-    Look(cargo->transform(), "Cargo", {0.0f, bedFloor + 0.5f * spec.cargoSize.y, cargoBed.center.z},
-         spec.cargoSize, spec.cargoColor);
+        desc.trailer ? kTrailerFloor : (desc.bodySize.y > 1.5f ? floor : floor + cargoBed.size.y);
+    Look(cargo->transform(), "Cargo", {0.0f, bedFloor + 0.5f * desc.cargoSize.y, cargoBed.center.z},
+         desc.cargoSize, desc.cargoColor);
     mvs->loadObject = cargo;
 
-    mvs->partsPrices.assign(spec.partsPrices.size(), 0);
-    mvs->vehicleParts.resize(spec.partsPrices.size());
-    for (size_t p = 0; p < spec.partsPrices.size(); ++p) {
-        if (!spec.partsPrices[p]) continue;  // not fitted to this vehicle
+    mvs->partsPrices.assign(desc.partsPrices.size(), 0);
+    mvs->vehicleParts.resize(desc.partsPrices.size());
+    for (size_t p = 0; p < desc.partsPrices.size(); ++p) {
+        if (!desc.partsPrices[p]) continue;  // not fitted to this vehicle
         Transform* parent = (p == kRefrigerationPart && places.trailer != nullptr) ? places.trailer : rt;
         GameObject* holder = Hidden(parent, "Part" + std::to_string(p));
         BuildPart(static_cast<int>(p), holder, places);
         mvs->vehicleParts[p] = holder;
-        mvs->partsPrices[p] = *spec.partsPrices[p];
+        mvs->partsPrices[p] = *desc.partsPrices[p];
     }
-    mvs->isPartAvailable = !spec.partsPrices.empty();
+    mvs->isPartAvailable = !desc.partsPrices.empty();
 
     auto* info = root.AddComponent<VehicleInfoScript>();
-    info->dontAllowedLoads = spec.dontAllowedLoads;
-    info->missionMoneyBonus = spec.missionMoneyBonus;
+    info->dontAllowedLoads = desc.dontAllowedLoads;
+    info->missionMoneyBonus = desc.missionMoneyBonus;
 }
 
 }  // namespace
@@ -267,8 +267,8 @@ std::string FleetPaintKey(int category, int index) {
     return "fleet." + std::to_string(category) + "." + std::to_string(index);
 }
 
-Prefab CatalogueVehicle(const VehicleSpec& spec, int category, int index) {
-    return [spec, category, index](GameObject& root) { BuildCatalogueVehicle(root, spec, category, index); };
+Prefab CatalogueVehicle(const VehicleSpec& desc, int category, int index) {
+    return [desc, category, index](GameObject& root) { BuildCatalogueVehicle(root, desc, category, index); };
 }
 
 }  // namespace game

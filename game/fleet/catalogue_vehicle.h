@@ -16,7 +16,7 @@ namespace game {
 
 struct VehicleSpec;
 
-engine::Prefab CatalogueVehicle(const VehicleSpec& spec, int category, int index);
+engine::Prefab CatalogueVehicle(const VehicleSpec& desc, int category, int index);
 std::string FleetPaintKey(int category, int index);
 
 }  // namespace game

@@ -18,14 +18,14 @@ void RegisterFleetPrefabs(PrefabRegistry& r) {
                  [](PrefabContext& ctx) -> GameObject* {
                      const int category = ctx.Int("category");
                      const int index = ctx.Int("index");
-                     const VehicleSpec* spec = GameData::Get().vehicles.Find(category, index);
-                     if (spec == nullptr) {
+                     const VehicleSpec* desc = GameData::Get().vehicles.Find(category, index);
+                     if (desc == nullptr) {
                          Debug::LogError("level object " + ctx.path() +
                                          ": data/vehicles.json has no vehicle " + std::to_string(category) +
                                          "/" + std::to_string(index));
                          return GameObject::Create("MissingVehicle");
                      }
-                     GameObject* go = Instantiate(CatalogueVehicle(*spec, category, index));
+                     GameObject* go = Instantiate(CatalogueVehicle(*desc, category, index));
                      if (auto* car = go->GetComponent<VehicleController>()) car->canControl = false;
                      if (ctx.Bool("ready"))
                          if (auto* mvs = go->GetComponent<MainVehicleScript>()) PrepareForDrive(*mvs);

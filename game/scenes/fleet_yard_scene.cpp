@@ -84,23 +84,23 @@ private:
         shown = SpawnForDrive(category, index, pad);
         if (MainVehicleScript* mvs = shown.get())
             if (auto* car = mvs->GetComponent<VehicleController>()) car->canControl = false;
-        const VehicleSpec* spec = GameData::Get().vehicles.Find(category, index);
-        if (spec == nullptr) return;
+        const VehicleSpec* desc = GameData::Get().vehicles.Find(category, index);
+        if (desc == nullptr) return;
         const int language = LanguageManager::CurrentLanguage();
         const auto lang = static_cast<size_t>(language >= 0 && language < kLanguageCount ? language : 1);
         if (Text* t = titleText.get())
             t->SetText(GameData::Get().Text(kTextPickups + category)[lang] + "  " +
                        std::to_string(index + 1) + " / " + std::to_string(Count()));
-        if (Text* t = priceText.get()) t->SetText(std::to_string(spec->price));
-        if (Text* t = speedText.get()) t->SetText(std::to_string(static_cast<int>(spec->speedValue)));
+        if (Text* t = priceText.get()) t->SetText(std::to_string(desc->price));
+        if (Text* t = speedText.get()) t->SetText(std::to_string(static_cast<int>(desc->speedValue)));
         if (Text* t = payloadText.get()) {
-            std::string s = std::to_string(spec->loadValue);
+            std::string s = std::to_string(desc->loadValue);
             t->SetText(s.substr(0, s.find('.') + 2));
         }
         std::string parts;
         const auto& types = GameData::Get().vehicles.partTypes;
-        for (size_t p = 0; p < spec->partsPrices.size() && p < types.size(); ++p) {
-            if (!spec->partsPrices[p]) continue;
+        for (size_t p = 0; p < desc->partsPrices.size() && p < types.size(); ++p) {
+            if (!desc->partsPrices[p]) continue;
             if (!parts.empty()) parts += ", ";
             parts += types[p].name[lang];
         }

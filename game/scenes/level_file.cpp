@@ -164,18 +164,18 @@ public:
         return e;
     }
 
-    ParamValue Param(const ParamSpec& spec, const json& v, const std::string& where) const {
-        const std::string field = "params." + spec.name;
-        switch (spec.type) {
+    ParamValue Param(const ParamSpec& desc, const json& v, const std::string& where) const {
+        const std::string field = "params." + desc.name;
+        switch (desc.type) {
             case ParamType::Number:
-                return Number(v, where, field, spec.min, spec.max);
+                return Number(v, where, field, desc.min, desc.max);
             case ParamType::Int: {
                 if (!v.is_number_integer())
                     Fail(where, field, std::string("must be a whole number, is ") + TypeName(v));
                 auto n = v.get<long long>();
-                if (static_cast<double>(n) < spec.min || static_cast<double>(n) > spec.max)
+                if (static_cast<double>(n) < desc.min || static_cast<double>(n) > desc.max)
                     Fail(where, field,
-                         "must be between " + Num(spec.min) + " and " + Num(spec.max) + ", is " +
+                         "must be between " + Num(desc.min) + " and " + Num(desc.max) + ", is " +
                              std::to_string(n));
                 return static_cast<int>(n);
             }
@@ -183,9 +183,9 @@ public:
                 return Flag(v, where, field);
             case ParamType::String: {
                 std::string s = Text(v, where, field);
-                if (!spec.choices.empty() &&
-                    std::find(spec.choices.begin(), spec.choices.end(), s) == spec.choices.end())
-                    Fail(where, field, "must be one of " + Join(spec.choices) + ", is \"" + s + "\"");
+                if (!desc.choices.empty() &&
+                    std::find(desc.choices.begin(), desc.choices.end(), s) == desc.choices.end())
+                    Fail(where, field, "must be one of " + Join(desc.choices) + ", is \"" + s + "\"");
                 return s;
             }
             case ParamType::Color:
@@ -198,7 +198,7 @@ public:
                 std::vector<float> out;
                 for (size_t i = 0; i < v.size(); ++i)
                     out.push_back(
-                        Number(v[i], where, field + "[" + std::to_string(i) + "]", spec.min, spec.max));
+                        Number(v[i], where, field + "[" + std::to_string(i) + "]", desc.min, desc.max));
                 return out;
             }
             case ParamType::Strings:
@@ -208,7 +208,7 @@ public:
                 for (size_t i = 0; i < v.size(); ++i) {
                     std::string f = field + "[" + std::to_string(i) + "]";
                     out.push_back(Text(v[i], where, f));
-                    if (spec.type == ParamType::References) refs_.push_back({where, f, out.back()});
+                    if (desc.type == ParamType::References) refs_.push_back({where, f, out.back()});
                 }
                 return out;
             }
@@ -280,14 +280,14 @@ public:
             if (def == nullptr && !p.empty())
                 Fail(where, "params", "are given, but the object has no prefab");
             for (auto it = p.begin(); it != p.end(); ++it) {
-                const ParamSpec* spec = def->Param(it.key());
-                if (spec == nullptr) {
+                const ParamSpec* desc = def->Param(it.key());
+                if (desc == nullptr) {
                     std::vector<std::string> names;
                     for (const ParamSpec& s : def->params) names.push_back(s.name);
                     Fail(where, "params." + it.key(),
                          "is not a parameter of " + o.prefab + " (it takes: " + Join(names) + ")");
                 }
-                o.params[spec->name] = Param(*spec, it.value(), where);
+                o.params[desc->name] = Param(*desc, it.value(), where);
             }
         }
         if (def != nullptr) {

@@ -85,10 +85,10 @@ std::vector<std::string> PrefabContext::Strings(const std::string& name) const {
 }
 
 void PrefabContext::Link(const std::string& name, std::function<void(engine::GameObject&)> wire) {
-    const ParamSpec* spec = nullptr;
+    const ParamSpec* desc = nullptr;
     for (const ParamSpec& s : specs_)
-        if (s.name == name) spec = &s;
-    if (spec == nullptr || (spec->type != ParamType::Reference && spec->type != ParamType::References)) {
+        if (s.name == name) desc = &s;
+    if (desc == nullptr || (desc->type != ParamType::Reference && desc->type != ParamType::References)) {
         engine::Debug::LogOnce("prefab.link." + path_ + "." + name, engine::LogLevel::Error,
                                "Prefab code at " + path_ + " links parameter '" + name +
                                    "', which its declaration does not give as a reference");
@@ -96,7 +96,7 @@ void PrefabContext::Link(const std::string& name, std::function<void(engine::Gam
     }
     auto it = values_.find(name);
     if (it == values_.end()) return;
-    if (spec->type == ParamType::Reference) {
+    if (desc->type == ParamType::Reference) {
         const std::string& p = std::get<std::string>(it->second);
         if (!p.empty()) links_.push_back({p, wire});
     } else {

@@ -129,33 +129,33 @@ TEST_F(FleetScene, EveryShippedVehicleSpawnsWithPartCargoAndTrailer) {
     for (int cat = 0; cat < kVehicleCategoryCount; ++cat) {
         for (size_t i = 0; i < shipped.categories[static_cast<size_t>(cat)].size(); ++i) {
             const int index = static_cast<int>(i);
-            const VehicleSpec& spec = shipped.categories[static_cast<size_t>(cat)][i];
+            const VehicleSpec& desc = shipped.categories[static_cast<size_t>(cat)][i];
             SaveStore::SetInt(keys::VehiclePartSave(cat, index, 0), 1);
             MainVehicleScript* mvs = SpawnForDrive(cat, index, {0, 0.05f, 0});
-            ASSERT_NE(mvs, nullptr) << spec.model;
+            ASSERT_NE(mvs, nullptr) << desc.model;
             Frames(3);
             EXPECT_EQ(mvs->carType, cat);
             EXPECT_EQ(mvs->carID, index);
-            EXPECT_TRUE(mvs->gameObject()->CompareTag("Car")) << spec.model;
-            const bool hasUnit = !spec.partsPrices.empty() && spec.partsPrices[0].has_value();
-            ASSERT_EQ(mvs->vehicleParts.size(), spec.partsPrices.size());
+            EXPECT_TRUE(mvs->gameObject()->CompareTag("Car")) << desc.model;
+            const bool hasUnit = !desc.partsPrices.empty() && desc.partsPrices[0].has_value();
+            ASSERT_EQ(mvs->vehicleParts.size(), desc.partsPrices.size());
             if (hasUnit) {
-                EXPECT_TRUE(mvs->vehicleParts[0]->activeInHierarchy()) << spec.model;
+                EXPECT_TRUE(mvs->vehicleParts[0]->activeInHierarchy()) << desc.model;
             }
-            ASSERT_TRUE(mvs->loadObject) << spec.model;
-            EXPECT_TRUE(mvs->loadObject->activeInHierarchy()) << spec.model;
-            EXPECT_EQ(mvs->loadObject->GetComponentInChildren<Collider>(true), nullptr) << spec.model;
+            ASSERT_TRUE(mvs->loadObject) << desc.model;
+            EXPECT_TRUE(mvs->loadObject->activeInHierarchy()) << desc.model;
+            EXPECT_EQ(mvs->loadObject->GetComponentInChildren<Collider>(true), nullptr) << desc.model;
             auto* tractor = mvs->GetComponent<VehicleController>();
             if (cat == 2) {
-                ASSERT_TRUE(mvs->trailerObject) << spec.model;
+                ASSERT_TRUE(mvs->trailerObject) << desc.model;
                 EXPECT_EQ(mvs->trailerObject->transform()->parent(), nullptr);
                 EXPECT_TRUE(mvs->trailerObject->activeInHierarchy());
-                ASSERT_NE(tractor->attachedTrailer(), nullptr) << spec.model;
+                ASSERT_NE(tractor->attachedTrailer(), nullptr) << desc.model;
                 EXPECT_EQ(tractor->attachedTrailer()->gameObject(), mvs->trailerObject.get());
                 EXPECT_TRUE(mvs->loadObject->transform()->IsChildOf(mvs->trailerObject->transform()));
                 Destroy(mvs->trailerObject.get());
             } else {
-                EXPECT_FALSE(mvs->trailerObject) << spec.model;
+                EXPECT_FALSE(mvs->trailerObject) << desc.model;
             }
             Destroy(mvs->gameObject());
             Frames(1);

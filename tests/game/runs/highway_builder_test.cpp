@@ -67,21 +67,21 @@ Prefab Piece(int kind);
 // A 100 m piece along +Z with `lanes` lanes of nodes 10 m apart, gantries and finish objects
 // (hidden), barriers, and a sign; its last node of every lane links back to its first.
 void BuildPiece(GameObject& root, int kind) {
-    const PieceSpec& spec = Specs()[kind];
+    const PieceSpec& desc = Specs()[kind];
     const int index = PlacedCount()++;
     root.AddComponent<PieceKind>()->kind = kind;
     auto* part = root.AddComponent<HighwayRoadPart>();
-    for (size_t a = 0; a < spec.anchors.size(); ++a) {
+    for (size_t a = 0; a < desc.anchors.size(); ++a) {
         GameObject* t = GameObject::Create("anchor" + std::to_string(a), root.transform());
-        t->transform()->SetLocalPosition(spec.anchors[a].at);
+        t->transform()->SetLocalPosition(desc.anchors[a].at);
         part->spawnRoads.push_back(
-            {spec.anchors[a].type, Piece(spec.anchors[a].templateKind), t->transform()});
+            {desc.anchors[a].type, Piece(desc.anchors[a].templateKind), t->transform()});
     }
-    for (int lane = 0; lane < spec.lanes; ++lane) {
+    for (int lane = 0; lane < desc.lanes; ++lane) {
         RoadWaypoint road;
         WayPointScript* first = nullptr;
         WayPointScript* last = nullptr;
-        for (int k = 0; k < spec.nodesPerLane; ++k) {
+        for (int k = 0; k < desc.nodesPerLane; ++k) {
             last = MakeWayPoint(
                 "lane" + std::to_string(lane) + "_" + std::to_string(k),
                 {-3.75f + 3.75f * static_cast<float>(lane), 0.5f, 5.0f + 10.0f * static_cast<float>(k)},
@@ -92,7 +92,7 @@ void BuildPiece(GameObject& root, int kind) {
         if (last != nullptr) last->nextPoint = first;
         part->trafficWaypoints.push_back(road);
     }
-    for (int g = 0; g < spec.gantries; ++g) {
+    for (int g = 0; g < desc.gantries; ++g) {
         GameObject* bridge = GameObject::Create("gantry" + std::to_string(g), root.transform());
         bridge->AddComponent<Recorder>()->what =
             "gantry " + std::to_string(g) + " on piece " + std::to_string(index);
