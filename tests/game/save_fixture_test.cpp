@@ -13,6 +13,7 @@
 
 #include "engine/app/application.h"
 #include "engine/core/engine.h"
+#include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/save/save_database.h"
 #include "engine/ui/graphic.h"
@@ -20,8 +21,18 @@
 #include "game/company/depo_manager.h"
 #include "game/company/load_type_manager.h"
 #include "game/company/map_type_manager.h"
+#include "game/core/save_keys.h"
+#include "game/core/scene_indices.h"
 #include "game/core/text_ids.h"
 #include "game/core/time_controller.h"
+#include "game/fleet/general_car_manager.h"
+#include "game/fleet/main_vehicle_script.h"
+#include "game/fleet/save_keys.h"
+#include "game/fleet/vehicle_catalogue.h"
+#include "game/fleet/vehicle_info_script.h"
+#include "game/fleet/vehicle_prefabs.h"
+#include "game/hub/first_person_movement.h"
+#include "game/hub/save_keys.h"
 #include "game/scenes/boot.h"
 #include "game/scenes/game_data.h"
 #include "headless_engine.h"
@@ -121,6 +132,89 @@ const std::map<std::string, Stored>& FirstFixture() {
     return keys;
 }
 
+// save-02-fleet-garage-dealer-touch-walk.db: save-01's play again, then the double-cab pickup
+// (category 0, index 1) with its refrigeration part owned, out on a worker's job and named the job
+// vehicle. In the fleet yard that pickup is driven off the pad and into the own-vehicle garage, then
+// back on foot to the business zone, into the dealer and back; the window goes to touch, three seconds
+// of walking on it and out to the city.
+const std::map<std::string, Stored>& SecondFixture() {
+    static const std::map<std::string, Stored> keys = {
+        {"ActiveWorkPieceChildLoadType0", 2},
+        {"ActiveWorkPieceCompanyName0", std::string("Anadolu Yapı")},
+        {"ActiveWorkPieceLoadType0", 1},
+        {"ActiveWorkPieceMapName0", std::string("Liman")},
+        {"ActiveWorkPieceProfit0", 494},
+        {"ActiveWorkPieceSpecialName0", std::string("WorkItem995137SpecialCode668460NetData830082")},
+        {"ActiveWorkPieceStartDay0", 1},
+        {"ActiveWorkPieceTime0", 15},
+        {"ActiveWorksCount", 1},
+        {"BaseBuilding1", 1},
+        {"BuyedCar0", 1},
+        {"CarWorkerUsed01", 1},
+        {"ControlID", 1},
+        {"CreatedWorks", 1},
+        {"Garage", 1},
+        {"GarageHome", 1},
+        {"GarageSell", 1},
+        {"GetDayNewWorks", 1},
+        {"GetDayValue", 1},
+        {"GetInvoiceDay", 15},
+        {"InGarageCar", 1},
+        {"Language", 1},
+        {"LoadedLevel", 1},
+        {"MissionEquipTruck", 1},
+        {"MissionTruckState", 0},
+        {"MobileRunValue", 0.73200112581253052f},
+        {"Money", 100},
+        {"NewWorkPieceChildLoadType0", 1},
+        {"NewWorkPieceChildLoadType1", 2},
+        {"NewWorkPieceCompanyName0", std::string("Anadolu Yapı")},
+        {"NewWorkPieceCompanyName1", std::string("Anadolu Yapı")},
+        {"NewWorkPieceLoadType0", 1},
+        {"NewWorkPieceLoadType1", 1},
+        {"NewWorkPieceMapName0", std::string("Sanayi Bölgesi")},
+        {"NewWorkPieceMapName1", std::string("Sanayi Bölgesi")},
+        {"NewWorkPieceProfit0", 336},
+        {"NewWorkPieceProfit1", 490},
+        {"NewWorkPieceSpecialName0", std::string("WorkItem728640SpecialCode108483NetData453028")},
+        {"NewWorkPieceSpecialName1", std::string("WorkItem810661SpecialCode339665NetData474434")},
+        {"NewWorkPieceTime0", 17},
+        {"NewWorkPieceTime1", 15},
+        {"NewWorksCount", 2},
+        {"PlayerGoScene", 1},
+        {"QualityLevelSettings", 2},
+        {"SavedDay", 30},
+        {"SavedHour", 8.1522226333618164f},
+        {"SavedMinute", 9},
+        {"SavedMonth", 12},
+        {"SavedSecond", 8},
+        {"SavedYear", 2026},
+        {"Sensivity", 0.20000000298023224f},
+        {"SkyboxBlendSave", 0.91333252191543579f},
+        {"VehiclePartSave010", 1},
+        {"VisualGraphicsToggle", 1},
+        {"ZoneState", 0},
+    };
+    return keys;
+}
+
+// Every key of `table` stored with its kind and value, and no key the table does not list.
+void ExpectHoldsExactly(SaveDatabase& save, const std::map<std::string, Stored>& table) {
+    std::map<std::string, std::string> unexpected = save.Snapshot();
+    for (const auto& [key, value] : table) {
+        unexpected.erase(key);
+        ASSERT_EQ(save.KindOf(key), static_cast<SaveKind>(value.index())) << key;
+        if (const int* i = std::get_if<int>(&value)) {
+            EXPECT_EQ(save.GetInt(key), *i) << key;
+        } else if (const float* f = std::get_if<float>(&value)) {
+            EXPECT_EQ(save.GetFloat(key), *f) << key;
+        } else {
+            EXPECT_EQ(save.GetString(key), std::get<std::string>(value)) << key;
+        }
+    }
+    EXPECT_TRUE(unexpected.empty()) << "a key the table does not list: " << unexpected.begin()->first;
+}
+
 }  // namespace
 
 TEST_F(SaveFixture, DISABLED_WriteANewFixture) {
@@ -157,6 +251,40 @@ TEST_F(SaveFixture, DISABLED_WriteANewFixture) {
         depot.DeleteNewWorksItem(depot.newWorks);
         depot.DeleteActiveWorkItem(depot.activeWorks);
         game.Tick(1.0f / 60);
+
+        // No dealer, job start or workers' manager writes these yet: they go in through their named
+        // keys, for the double-cab pickup the yard shows second, as those will store them.
+        SaveStore::SetInt(game::keys::VehiclePartSave(0, 1, game::kRefrigerationPart), 1);
+        SaveStore::SetInt(game::keys::CarWorkerUsed(0, 1), 1);
+        SaveStore::SetInt(game::keys::kMissionTruckState, 0);
+        SaveStore::SetInt(game::keys::kMissionEquipTruck, 1);
+        // The fleet yard: the double-cab driven off the pad, then into the own-vehicle garage (the
+        // approach nothing in the game starts yet) and out again on foot to the business zone.
+        game.LoadSceneImmediate(game::kFleetYardScene);
+        script.scriptText = "wait 5\nclick NextButton\nwait 2\nclick DriveButton\nwait 30\n";
+        ASSERT_EQ(RunHeadless(game, script), 0);
+        game::MainVehicleScript* driven = game::GeneralCarManager::instance->activeCar.get();
+        ASSERT_NE(driven, nullptr);
+        ASSERT_EQ(driven->carID, 1);
+        driven->StopMove();
+        script.scriptText = "wait 3s\n";
+        ASSERT_EQ(RunHeadless(game, script), 0);
+        ASSERT_EQ(game.activeSceneIndex(), game::kGarageScene);
+        script.scriptText = "click BackButton\nwait 2s\n";
+        ASSERT_EQ(RunHeadless(game, script), 0);
+        ASSERT_EQ(game.activeSceneIndex(), game::kBusinessZoneScene);
+        // Into the dealer and out, then the window goes to touch: a few seconds' walk on it, off to the city.
+        script.scriptText = "teleport Dealer/Entrance\nwait 2s\n";
+        ASSERT_EQ(RunHeadless(game, script), 0);
+        ASSERT_EQ(game.activeSceneIndex(), game::kDealerScene);
+        script.scriptText = "click BackButton\nwait 2s\n";
+        ASSERT_EQ(RunHeadless(game, script), 0);
+        ASSERT_EQ(game.activeSceneIndex(), game::kBusinessZoneScene);
+        Input::state().SetTouchMode(true);
+        script.scriptText = "wait 3s\nteleport Exits/ToCity\nwait 2s\n";
+        ASSERT_EQ(RunHeadless(game, script), 0);
+        Input::state().SetTouchMode(false);
+        ASSERT_EQ(game.activeSceneIndex(), game::kCityZoneScene);
     }
     Application::ClearLanguageOverride();
     Random::ClearOverride();
@@ -229,4 +357,41 @@ TEST_F(SaveFixture, TheGamePlaysOnTheFirstFixture) {
     EXPECT_EQ(depot.newWorks[1]->specialWorkCode, "WorkItem810661SpecialCode339665NetData474434");
     EXPECT_TRUE(depot.newWorks[1]->IsComplete());
     EXPECT_EQ(SaveStore::GetInt("NewWorksCount"), 2);
+}
+
+TEST_F(SaveFixture, EveryKeyOfTheSecondFixtureReadsBackWithItsKindAndValue) {
+    auto save = SaveDatabase::Open(Copy("save-02-fleet-garage-dealer-touch-walk.db"));
+    ASSERT_NE(save, nullptr);
+    ExpectHoldsExactly(*save, SecondFixture());
+}
+
+TEST_F(SaveFixture, TheGamePlaysOnTheSecondFixture) {
+    engine.UseSave(SaveDatabase::Open(Copy("save-02-fleet-garage-dealer-touch-walk.db")));
+    ASSERT_TRUE(game::Boot(engine, game::kFleetYardScene));
+    Frames(2);
+    // The job vehicle is the stored pickup, with its owned refrigeration part on show and nothing
+    // else, and it knows it is out on a worker's job.
+    game::MainVehicleScript* job = game::SpawnJobVehicle(Vector3(10, 0.05f, 0), Quaternion(1, 0, 0, 0));
+    ASSERT_NE(job, nullptr);
+    Frames(1);
+    EXPECT_EQ(job->carType, 0);
+    EXPECT_EQ(job->carID, 1);
+    ASSERT_EQ(job->vehicleParts.size(), 3u);
+    EXPECT_TRUE(job->vehicleParts[game::kRefrigerationPart]->activeSelf());
+    EXPECT_FALSE(job->vehicleParts[1]->activeSelf());
+    EXPECT_FALSE(job->vehicleParts[2]->activeSelf());
+    auto* info = job->GetComponent<game::VehicleInfoScript>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isCoolBuyed);
+    EXPECT_TRUE(info->isUsedWorker);
+
+    // On a touch screen the walker starts the business zone with the stamina it left with.
+    const float stamina = std::get<float>(SecondFixture().at("MobileRunValue"));
+    Input::state().SetTouchMode(true);
+    engine.LoadSceneImmediate(game::kBusinessZoneScene);
+    ASSERT_NE(game::FirstPersonMovement::instance.get(), nullptr);
+    EXPECT_EQ(game::FirstPersonMovement::instance->runValue, stamina);
+    Frames(3);
+    EXPECT_GT(SaveStore::GetFloat(game::keys::kMobileRunValue), stamina) << "refills while standing";
+    Input::state().SetTouchMode(false);
 }
