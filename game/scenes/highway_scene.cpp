@@ -143,9 +143,12 @@ HighwayRoadPart* BuildPiece(GameObject& root, float length, float turn, bool rig
         const float x = (lane - 0.5f * (G::kLanes - 1)) * G::kLaneWidth;
         for (float d = 0.5f * G::kNodeSpacing; d < length; d += G::kNodeSpacing) {
             const Pose p = Along(length, turn, d);
-            WayPointScript* node =
-                MakeWayPoint("L" + std::to_string(lane) + "_" + std::to_string(static_cast<int>(d)),
-                             vec3::zero, lanes->transform());
+            // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + temporary.
+            std::string nodeName = "L";
+            nodeName += std::to_string(lane);
+            nodeName += '_';
+            nodeName += std::to_string(static_cast<int>(d));
+            WayPointScript* node = MakeWayPoint(nodeName, vec3::zero, lanes->transform());
             node->transform()->SetLocalPosition(p.position + p.Right() * x +
                                                 Vector3(0.0f, G::kNodeHeight, 0.0f));
             node->transform()->SetLocalRotation(p.Rotation());
