@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "bench_window.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/light.h"
@@ -62,18 +63,8 @@ void AddLamps(int wanted) {
 // software one); otherwise at the window's full size.
 void CityFrame(benchmark::State& state, float hour, int lamps) {
     const bool quality = state.range(0) == 1;
-    if (!platform::WindowAvailable()) {
-        state.SkipWithError("no display");
-        return;
-    }
-    platform::WindowOptions options;
-    options.hidden = true;
-    options.vsync = false;
-    auto window = platform::GameWindow::Open(options);
-    if (!window) {
-        state.SkipWithError("no OpenGL 3.3 context");
-        return;
-    }
+    auto window = OpenBenchWindow(state);
+    if (!window) return;
     // The level a new save starts with.
     engine::QualitySettings::SetSoftwareRenderer(window->softwareRenderer());
     engine::QualitySettings::SetQualityLevel(1);

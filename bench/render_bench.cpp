@@ -14,6 +14,7 @@
 #include <ctime>
 #include <string>
 
+#include "bench_window.h"
 #include "engine/render/render_settings.h"
 #include "platform/window/demo_scene.h"
 #include "platform/window/game_window.h"
@@ -47,18 +48,8 @@ void FillCanvas(platform::UiDrawList& ui, int w, int h) {
 }
 
 void BM_RenderFrame2000Primitives8Lights(benchmark::State& state) {
-    if (!platform::WindowAvailable()) {
-        state.SkipWithError("no display");
-        return;
-    }
-    platform::WindowOptions options;
-    options.hidden = true;
-    options.vsync = false;
-    auto window = platform::GameWindow::Open(options);
-    if (!window) {
-        state.SkipWithError("no OpenGL 3.3 context");
-        return;
-    }
+    auto window = OpenBenchWindow(state);
+    if (!window) return;
     platform::DemoScene demo;
     platform::SceneDrawList scene;
     platform::UiDrawList ui;
