@@ -1,11 +1,12 @@
-// The walking hub's prefabs: the walking player, what the look ray can act on, the showroom's door
-// and the way back from the places the zones lead to.
+// The walking hub's prefabs: the walking player, what the look ray can act on, the showroom's door,
+// the way back from the places the zones lead to and the barrier arms.
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "game/hub/back_to_zone.h"
+#include "game/hub/car_barricade.h"
 #include "game/hub/first_person_look.h"
 #include "game/hub/first_person_movement.h"
 #include "game/hub/player_code.h"
@@ -61,6 +62,22 @@ void RegisterHubPrefabs(PrefabRegistry& r) {
         .OneOf({"GarageSell", "GarageHome"})
         .Int("scene", 9)
         .Range(1, 13)
+        .Dynamic();
+
+    // A barrier arm across a lane: it stands at the post, the arm reaching 6 m along +X; locked, it
+    // never opens (a destination map unlocks the finish it chose).
+    r.Add("Barrier",
+          [](PrefabContext& ctx) {
+              CarBarricade* arm = MakeBarrier(ctx.object());
+              arm->targetRotation = ctx.Number("targetRotation");
+              arm->rotationTime = ctx.Number("rotationTime");
+              arm->isLocked = ctx.Bool("isLocked");
+          })
+        .Number("targetRotation", 90.0f)
+        .Range(-180.0f, 180.0f)
+        .Number("rotationTime", 1.0f)
+        .Range(0.0f, 600.0f)
+        .Bool("isLocked", false)
         .Dynamic();
 }
 
