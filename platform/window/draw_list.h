@@ -33,6 +33,11 @@ struct MeshDraw {
     engine::Vector2 textureScale{1, 1};
     bool unlit = false;  // ignores lights and fog (signs, the sun disc)
     int layer = 0;       // 0..31, matched against a camera's culling mask
+    // Blended after the opaque meshes even at full colour alpha: the texture's own alpha cuts the
+    // shape out (a world text label's glyphs).
+    bool blended = false;
+    // A plane or quad is seen from both sides unless this is set (text would read mirrored from behind).
+    bool singleSided = false;
 };
 
 enum class LightKind : uint8_t { Directional, Point, Spot };

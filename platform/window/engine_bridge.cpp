@@ -6,6 +6,8 @@
 #include <cmath>
 #include <set>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/gui.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_draw_list.h"
+#include "engine/ui/world_text.h"
 #ifdef HAULIER_WINDOW_HAS_PHYSICS
 #include "engine/physics/physics_world.h"
 #endif
@@ -105,6 +108,11 @@ MeshData ToMeshData(const engine::Mesh& mesh) {
     return data;
 }
 
+// World text is shaped at this size and scaled to its metres: sharp enough for a sign read from a
+// cab, small enough that a long name stays one modest texture.
+constexpr int kWorldTextPixelsPerEm = 64;
+constexpr int kWorldTextPadding = 2;  // pixels round the glyphs, so linear filtering never bleeds
+
 }  // namespace
 
 EngineBridge::EngineBridge(GameWindow& window) : window_(window) {
@@ -118,6 +126,7 @@ EngineBridge::~EngineBridge() {
     if (engine::RenderDevice::current() == this) engine::RenderDevice::SetCurrent(nullptr);
     for (auto& [key, t] : textures_) window_.textures().Release(t.id);
     for (auto& [key, m] : meshes_) window_.sceneRenderer().ReleaseMesh(m.handle);
+    for (auto& [key, t] : worldTexts_) window_.textures().Release(t.id);
 }
 
 TextureId EngineBridge::TextureOf(const std::shared_ptr<const engine::Texture>& texture) {
@@ -359,6 +368,82 @@ void EngineBridge::CollectUi(float seconds, UiDrawList& ui) {
     }
 }
 
+const EngineBridge::CachedWorldText& EngineBridge::WorldTextPicture(const std::string& text,
+                                                                    FontWeight weight) {
+    std::string key(1, weight == FontWeight::Bold ? 'b' : 'r');
+    key += text;
+    CachedWorldText& c = worldTexts_[key];
+    c.used = true;
+    if (c.id != 0) return c;
+    TextShaper& shaper = window_.shaper();
+    const std::shared_ptr<const TextLayout> layout = shaper.Layout(text, kWorldTextPixelsPerEm, weight);
+    if (!layout || layout->lines.empty()) return c;
+    const int w = static_cast<int>(std::ceil(layout->width)) + 2 * kWorldTextPadding;
+    const float lines = static_cast<float>(layout->lines.size());
+    const float inked = layout->ascender + layout->descender + layout->lineHeight * (lines - 1.0f);
+    const int h = static_cast<int>(std::ceil(std::max(layout->height(), inked))) + 2 * kWorldTextPadding;
+    if (w <= 2 * kWorldTextPadding || h <= 2 * kWorldTextPadding) return c;
+    // White everywhere, the coverage as alpha; rows bottom first, as the texture store keeps them.
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 255);
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;
+    for (size_t li = 0; li < layout->lines.size(); ++li) {
+        const ShapedLine& line = layout->lines[li];
+        const float x0 = kWorldTextPadding + (layout->width - line.width) * 0.5f;  // lines centred
+        const float baseline =
+            kWorldTextPadding + layout->ascender + layout->lineHeight * static_cast<float>(li);
+        for (const ShapedGlyph& g : line.glyphs) {
+            const GlyphBitmap bm = shaper.Rasterize(g.face, g.glyph, kWorldTextPixelsPerEm);
+            const int gx = static_cast<int>(std::lround(x0 + g.x)) + bm.left;
+            const int gy = static_cast<int>(std::lround(baseline + g.y)) - bm.top;
+            for (int y = 0; y < bm.height; ++y) {
+                const int row = gy + y;  // from the top
+                if (row < 0 || row >= h) continue;
+                for (int x = 0; x < bm.width; ++x) {
+                    const int col = gx + x;
+                    if (col < 0 || col >= w) continue;
+                    uint8_t& a = pixels[(static_cast<size_t>(h - 1 - row) * static_cast<size_t>(w) +
+                                         static_cast<size_t>(col)) *
+                                            4 +
+                                        3];
+                    a = std::max(a, bm.pixels[static_cast<size_t>(y) * static_cast<size_t>(bm.width) +
+                                              static_cast<size_t>(x)]);
+                }
+            }
+        }
+    }
+    c.id = window_.textures().CreateBottomUp(w, h, pixels.data(), false, true);
+    c.width = w;
+    c.height = h;
+    return c;
+}
+
+void EngineBridge::CollectWorldTexts(SceneDrawList& scene) {
+    for (engine::WorldText* label : engine::FindObjectsOfType<engine::WorldText>()) {
+        if (!label->enabled() || label->text().empty()) continue;
+        const CachedWorldText& picture = WorldTextPicture(label->text(), WeightOf(label->fontStyle));
+        if (picture.id == 0) continue;
+        const engine::Vector2 size =
+            label->BoxSize(static_cast<float>(picture.width), static_cast<float>(picture.height),
+                           static_cast<float>(kWorldTextPixelsPerEm));
+        if (size.x <= 0.0f || size.y <= 0.0f) continue;
+        // The quad is 1 m, centred on its origin: move it so the anchor's point of the box sits on
+        // the label's origin, then stretch it to the box.
+        const engine::Vector2 f = engine::AnchorFraction(label->anchor);
+        const glm::vec3 offset((0.5f - f.x) * size.x, (0.5f - f.y) * size.y, 0.0f);
+        MeshDraw d;
+        d.mesh = PrimitiveMesh::Quad;
+        d.model = glm::scale(glm::translate(label->transform()->localToWorldMatrix(), offset),
+                             glm::vec3(size.x, size.y, 1.0f));
+        d.color = label->color;
+        d.texture = picture.id;
+        d.unlit = true;
+        d.blended = true;
+        d.singleSided = true;
+        d.layer = label->gameObject()->layer;
+        scene.meshes.push_back(d);
+    }
+}
+
 void EngineBridge::CollectPhysicsShapes(SceneDrawList& scene) {
 #ifdef HAULIER_WINDOW_HAS_PHYSICS
     engine::Engine* e = engine::Engine::current();
@@ -437,6 +522,15 @@ void EngineBridge::Sweep() {
             ++it;
         }
     }
+    for (auto it = worldTexts_.begin(); it != worldTexts_.end();) {
+        if (!it->second.used) {
+            window_.textures().Release(it->second.id);
+            it = worldTexts_.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (!it->second.used || it->second.owner.expired()) {
             window_.sceneRenderer().ReleaseMesh(it->second.handle);
@@ -453,6 +547,7 @@ bool EngineBridge::Collect(float seconds, SceneDrawList& scene, UiDrawList& ui) 
     ui.Clear();
     engine::Screen::SetResolution(window_.width(), window_.height(), window_.fullscreen());
     CollectScene(scene);
+    CollectWorldTexts(scene);
     scene.renderScale = engine::QualitySettings::renderScale();
     CollectUi(seconds, ui);
     if (window_.overlayVisible) {

@@ -1,14 +1,16 @@
 #pragma once
 // EngineBridge: the thin adapter between the engine's model and the window backend. Once a frame
 // (after the engine's tick, when the frame's objects and UI layout are settled) it reads every enabled
-// camera, mesh renderer and light, the render settings (fog, sky, ambient), the UI draw list of the canvases
-// and the immediate-mode labels, and the physics shapes into the backend's draw lists; it uploads engine
-// textures and meshes when their version changes and lets them go when the engine drops them. It is also the
-// engine's RenderDevice (a camera rendered into a render texture or a cube map on demand, pixels read back)
-// and keeps Screen's size in step with the window.
+// camera, mesh renderer and light, the render settings (fog, sky, ambient), the world text labels
+// (each string shaped once into a texture and drawn as a quad in the scene), the UI draw list of the
+// canvases and the immediate-mode labels, and the physics shapes into the backend's draw lists; it
+// uploads engine textures and meshes when their version changes and lets them go when the engine
+// drops them. It is also the engine's RenderDevice (a camera rendered into a render texture or a cube
+// map on demand, pixels read back) and keeps Screen's size in step with the window.
 //
 // The runner draws the demo scene instead for a frame with no camera and no UI at all.
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -49,6 +51,12 @@ private:
         int width = 0, height = 0;
         bool used = false;
     };
+    // A world text label's picture: the shaped line in white, its glyphs' coverage as alpha.
+    struct CachedWorldText {
+        TextureId id = 0;
+        int width = 0, height = 0;  // pixels, padding included
+        bool used = false;
+    };
     struct CachedMesh {
         std::weak_ptr<const engine::Mesh> owner;
         uint64_t version = 0;
@@ -63,12 +71,16 @@ private:
     void CollectScene(SceneDrawList& scene);
     void CollectUi(float seconds, UiDrawList& ui);
     void CollectPhysicsShapes(SceneDrawList& scene);
+    // Every world text label as a quad in the scene, its texture shaped once per string.
+    void CollectWorldTexts(SceneDrawList& scene);
+    const CachedWorldText& WorldTextPicture(const std::string& text, FontWeight weight);
     // Releases what the engine no longer holds or did not use this frame.
     void Sweep();
 
     GameWindow& window_;
     std::unordered_map<const engine::Texture*, CachedTexture> textures_;
     std::unordered_map<const engine::Mesh*, CachedMesh> meshes_;
+    std::unordered_map<std::string, CachedWorldText> worldTexts_;  // by weight and string
     std::vector<std::shared_ptr<const engine::Mesh>> primitives_;  // the engine's shapes, by PrimitiveMesh
 };
 

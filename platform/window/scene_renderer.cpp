@@ -402,13 +402,16 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
         // Only the built-in shapes have a coarse version.
         uint8_t detail = d.customMesh == 0 && pixels < 24.0f ? 1 : 0;
         visible_.push_back({i, static_cast<uint32_t>(slot + detail), distance, radius});
-        if (d.color.a >= 0.999f) ++opaqueCount;
+        if (d.color.a >= 0.999f && !d.blended) ++opaqueCount;
     }
     // Opaque first, grouped by (mesh, detail, texture) and near to far inside a group so the depth
     // test rejects hidden pixels before they are shaded; then transparent ones far to near. Groups
     // themselves go nearest first, which matters when there are many of them: a level's merged
     // static batches are one mesh each.
-    auto isOpaque = [&](const Visible& v) { return scene.meshes[v.index].color.a >= 0.999f; };
+    auto isOpaque = [&](const Visible& v) {
+        const MeshDraw& d = scene.meshes[v.index];
+        return d.color.a >= 0.999f && !d.blended;
+    };
     std::stable_partition(visible_.begin(), visible_.end(), isOpaque);
     std::vector<float> groupNearest(meshes_.size() + kPrimitiveDetailLevels,
                                     std::numeric_limits<float>::max());
@@ -580,7 +583,7 @@ void SceneRenderer::RenderCamera(const SceneDrawList& scene, const CameraView& c
         glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, base + offsetof(Instance, params));
         glBindTexture(GL_TEXTURE_2D, textures_.texture(first.texture));
         // The plane and quad are seen from both sides (a road sign from behind).
-        bool twoSided = first.customMesh == 0 &&
+        bool twoSided = first.customMesh == 0 && !first.singleSided &&
                         (first.mesh == PrimitiveMesh::Plane || first.mesh == PrimitiveMesh::Quad);
         if (twoSided) glDisable(GL_CULL_FACE);
         glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,

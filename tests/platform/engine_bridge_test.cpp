@@ -25,6 +25,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_builder.h"
+#include "engine/ui/world_text.h"
 #include "platform/window/demo_scene.h"
 #include "platform/window/game_window.h"
 #include "platform/window/window_runner.h"
@@ -236,6 +237,45 @@ TEST_F(EngineBridgeScene, OverlayListsThePhysicsShapesAsLines) {
     EXPECT_NEAR(minX, -1.0f, 1e-4);
     EXPECT_NEAR(maxX, 1.0f, 1e-4);
     window_->overlayVisible = false;
+}
+
+TEST_F(EngineBridgeScene, WorldTextStandsInTheSceneHiddenByWhatIsInFrontAndNotSeenFromBehind) {
+    Camera* cam = GameObject::Create("Cam")->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color::black();
+    // 10 m ahead, at most 6 m wide: about 370 of the 1280 pixels across.
+    GameObject* sign = GameObject::Create("Sign");
+    sign->transform()->SetPosition({0, 0, 10});
+    auto* label = sign->AddComponent<WorldText>();
+    label->SetText("Dağ Kasabası 42");
+    label->characterSize = 2.0f;
+    label->maxWidth = 6.0f;
+    const float W = static_cast<float>(window_->width()), H = static_cast<float>(window_->height());
+    const float metre = H / (2.0f * 10.0f * std::tan(30.0f * Mathf::Deg2Rad));  // pixels at 10 m
+    const engine::Rect left{W / 2 - 3.2f * metre, H / 2 - metre, 3.2f * metre, 2 * metre};
+    const engine::Rect right{W / 2, H / 2 - metre, 3.2f * metre, 2 * metre};
+
+    RgbaImage shot = Frame();
+    const int leftInk = BrightPixels(shot, left), rightInk = BrightPixels(shot, right);
+    EXPECT_GT(leftInk, 400);
+    EXPECT_GT(rightInk, 400);
+    // Shrunk to its 6 m: nothing beyond them.
+    EXPECT_EQ(BrightPixels(shot, {0, 0, W / 2 - 3.2f * metre, H}), 0);
+    EXPECT_EQ(BrightPixels(shot, {W / 2 + 3.2f * metre, 0, W / 2 - 3.2f * metre, H}), 0);
+
+    // A dark wall 5 m ahead covering the left half hides that half, and only that half.
+    Primitive(PrimitiveType::Cube, {-1.6f, 0, 5}, {0.05f, 0.05f, 0.05f, 1}, {3.2f, 3, 0.2f})
+        ->GetComponent<MeshRenderer>()
+        ->material()
+        ->shader = "Unlit";
+    shot = Frame();
+    EXPECT_EQ(BrightPixels(shot, left), 0);
+    EXPECT_EQ(BrightPixels(shot, right), rightInk);
+
+    // Turned away from the camera it is not drawn (it would read mirrored).
+    sign->transform()->SetEulerAngles({0, 180, 0});
+    shot = Frame();
+    EXPECT_EQ(BrightPixels(shot, right), 0);
 }
 
 TEST_F(EngineBridgeScene, CameraRenderFillsItsTextureOnDemandAndTexturesAreReleased) {
