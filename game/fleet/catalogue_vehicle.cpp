@@ -32,7 +32,8 @@ const Color kFlatColor{0.35f, 0.3f, 0.26f, 1.0f};
 constexpr float kExitSide = 1.5f;    // metres left of the cab's side
 constexpr float kExitHeight = 0.1f;  // just above the road, where a walker's feet go
 constexpr float kTrailerFloor = 1.65f;
-constexpr float kTrailerNose = 1.2f;  // metres the trailer's body reaches ahead of its kingpin
+constexpr float kTrailerNose = 1.2f;         // metres the trailer's body reaches ahead of its kingpin
+constexpr float kTrailerGuardBottom = 0.6f;  // the rear guard's lower edge above the road
 
 GameObject* Look(Transform* parent, const std::string& name, const Vector3& center, const Vector3& size,
                  const Color& color) {
@@ -83,7 +84,11 @@ TrailerBlueprint TrailerFor(const TrailerSpec& desc) {
     const float zc = bp.kingpin.z + kTrailerNose - 0.5f * len;
     const float rear = zc - 0.5f * len;
     bp.mass = desc.mass;
-    bp.body = {{{0.0f, kTrailerFloor + 0.5f * desc.bodySize.y, zc}, desc.bodySize}};
+    bp.body = {{{0.0f, kTrailerFloor + 0.5f * desc.bodySize.y, zc}, desc.bodySize},
+               // The rear underride guard: without it a car (1.6 m tall) fits under the 1.65 m floor,
+               // and traffic queueing behind the rig would drive under it.
+               {{0.0f, 0.5f * (kTrailerGuardBottom + kTrailerFloor), rear + 0.1f},
+                {0.9f * desc.bodySize.x, kTrailerFloor - kTrailerGuardBottom, 0.15f}}};
     bp.centerOfMass = {0.0f, kTrailerFloor + 0.3f * desc.bodySize.y, zc};
     bp.axles = {rear + 2.1f, rear + 0.8f};
     bp.spring.spring *= r;
@@ -213,6 +218,7 @@ void BuildCatalogueVehicle(GameObject& root, const VehicleSpec& desc, int catego
         trailer->transform()->SetLocalPosition(bp.hitchPoint - tb.kingpin);
         BuildTrailer(*trailer, tb);
         Look(trailer->transform(), "TrailerBody", tb.body[0].center, tb.body[0].size, desc.trailer->color);
+        Look(trailer->transform(), "RearGuard", tb.body[1].center, tb.body[1].size, kFrameColor);
         if (auto* tr = trailer->GetComponent<Trailer>())
             if (GameObject* legs = tr->landingGear.get())
                 Look(legs->transform(), "Legs", vec3::zero, tb.landingGear.size, kFrameColor);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/debug.h"
+#include "engine/physics/collider.h"
 #include "engine/save/save_database.h"
 #include "engine/vehicle/trailer.h"
 #include "engine/vehicle/vehicle_controller.h"
@@ -85,6 +86,9 @@ void PrepareForDrive(MainVehicleScript& mvs) {
         // Out of the tractor's hierarchy first, so it moves as its own body behind the hitch.
         trailer->transform()->SetParent(nullptr);
         trailer->SetActive(true);
+        // Traffic stops for what is tagged "Car", as the tractor is: a free trailer untagged would be
+        // driven into by the cars queueing behind the rig.
+        for (Collider* c : trailer->GetComponentsInChildren<Collider>(true)) c->gameObject()->SetTag("Car");
         if (auto* t = trailer->GetComponent<Trailer>()) tractor->AttachTrailer(t, true);
     }
     mvs.OpenLoadObject();

@@ -4,7 +4,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/transform.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/world_text.h"
 #include "game/runs/highway_creator.h"
 #include "game/runs/highway_manager.h"
 
@@ -55,7 +55,7 @@ void HighwayRoadPart::ModifyRoad(int signBridge, bool finishedValue, RoadType is
         if (GameObject* go = normalColliders.get()) go->SetActive(false);
         if (GameObject* go = finishLaneObjects.get()) go->SetActive(true);
         HighwayManager* manager = HighwayManager::instance.get();
-        Text* label = finishMapText.get();
+        WorldText* label = finishMapText.get();
         if (manager == nullptr || label == nullptr)
             Debug::LogWarning(std::string("Highway: the finish piece '") + gameObject()->name + "' has no " +
                               (label == nullptr ? "sign text" : "HighwayManager") +

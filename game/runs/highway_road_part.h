@@ -10,7 +10,7 @@
 #include "game/runs/highway_levels.h"
 
 namespace engine {
-class Text;
+class WorldText;
 }
 
 namespace game {
@@ -33,7 +33,7 @@ public:
     std::vector<RoadWaypoint> trafficWaypoints;                // index = lane number
     engine::Ref<engine::GameObject> finishLaneObjects;         // hidden in the template
     engine::Ref<engine::GameObject> normalColliders;           // off once the piece is the finish
-    engine::Ref<engine::Text> finishMapText;
+    engine::Ref<engine::WorldText> finishMapText;              // the exit sign's board
 
     // The anchor for `type`: the last one of that type, else anchor 0; -1 when the part has none.
     int AnchorFor(RoadType type) const;

@@ -12,8 +12,10 @@
 #include "engine/core/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/save/save_database.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/world_text.h"
 #include "engine/vehicle/chase_camera.h"
 #include "game/core/language_manager.h"
 #include "game/core/save_keys.h"
@@ -104,8 +106,22 @@ void Surface(Transform* parent, float length, float turn, float from, float to, 
     }
 }
 
-// A gantry across the road: two posts, a beam and a green board. Hidden until an entry shows it.
-GameObject* Gantry(Transform* parent, const Pose& at, const std::string& name) {
+// White lettering just in front of a board's face (the side a driver sees), shrunk to its width.
+WorldText* BoardText(Transform* board, const Vector3& centre, float boardWidth, float height,
+                     const std::string& text) {
+    GameObject* go = GameObject::Create("Text", board);
+    go->transform()->SetLocalPosition(centre);
+    auto* label = go->AddComponent<WorldText>();
+    label->characterSize = height;
+    label->maxWidth = boardWidth - 0.4f;
+    label->fontStyle = FontStyle::Bold;
+    label->SetText(text);
+    return label;
+}
+
+// A gantry across the road: two posts, a beam and a green board with the distance to the exit.
+// Hidden until an entry shows it.
+GameObject* Gantry(Transform* parent, const Pose& at, const std::string& name, const std::string& distance) {
     GameObject* g = GameObject::Create(name, parent);
     g->transform()->SetLocalPosition(at.position);
     g->transform()->SetLocalRotation(at.Rotation());
@@ -117,6 +133,7 @@ GameObject* Gantry(Transform* parent, const Pose& at, const std::string& name) {
     kit::Primitive(PrimitiveType::Cube, "Beam", {0.0f, 6.0f, 0.0f},
                    {2.0f * kRoadHalfWidth + 2.0f, 0.4f, 0.4f}, kSteel, t);
     kit::Primitive(PrimitiveType::Cube, "Board", {3.0f, 6.6f, -0.3f}, {6.0f, 2.0f, 0.15f}, kSignGreen, t);
+    BoardText(t, {3.0f, 6.6f, -0.4f}, 6.0f, 1.1f, distance);
     g->SetActive(false);
     return g;
 }
@@ -156,9 +173,10 @@ HighwayRoadPart* BuildPiece(GameObject& root, float length, float turn, bool rig
         }
         part->trafficWaypoints.push_back(road);
     }
+    const char* distances[] = {"2000 m", "1000 m", "500 m"};
     for (int g = 0; g < 3; ++g)
-        part->signBridges.emplace_back(
-            Gantry(t, Along(length, turn, length * (0.25f + 0.25f * g)), "SignBridge" + std::to_string(g)));
+        part->signBridges.emplace_back(Gantry(t, Along(length, turn, length * (0.25f + 0.25f * g)),
+                                              "SignBridge" + std::to_string(g), distances[g]));
     const Pose end = Along(length, turn, length);
     for (int type = 0; type < kRoadTypeCount; ++type) {
         GameObject* a = GameObject::Create("Anchor" + std::to_string(type), t);
@@ -211,9 +229,53 @@ void BuildExitPiece(GameObject& root) {
                    sign->transform());
     kit::Primitive(PrimitiveType::Cube, "Board", {0.0f, 4.2f, 0.0f}, {4.0f, 1.6f, 0.12f}, kSignGreen,
                    sign->transform());
-    part->finishMapText = sign->AddComponent<Text>();
+    part->finishMapText = BoardText(sign->transform(), {0.0f, 4.2f, -0.1f}, 4.0f, 0.8f, "");
     part->finishLaneObjects = slip;
     slip->SetActive(false);
+}
+
+// The start part: a straight piece whose right barrier opens where the on-ramp merges. The ramp
+// comes in from the right at about 10 degrees, runs on as a 50 m acceleration lane beside lane 2 and
+// tapers into it behind a slanted barrier; the job vehicle starts on it (the level's spawn point).
+void BuildStartPiece(GameObject& root) {
+    BuildPiece(root, G::kStraightLength, 0.0f, false);
+    Transform* t = root.transform();
+    GameObject* ramp = GameObject::Create("OnRamp", t);
+    Transform* r = ramp->transform();
+    const float barrierX = kRoadHalfWidth + 0.2f;
+    for (float d = 0.0f; d < G::kStraightLength; d += 10.0f)
+        if (d < 20.0f || d >= 90.0f)
+            Block("BarrierR", {{0.0f, 0.0f, d + 5.0f}, 0.0f}, {barrierX, 0.45f, 0.0f}, {0.3f, 0.9f, 10.3f},
+                  kBarrier, t, true);
+
+    constexpr float kRampWidth = 5.0f;
+    constexpr float kLaneX = 9.0f;  // the acceleration lane's centre, its left edge on the shoulder
+    const Vector3 from{27.0f, 0.0f, -80.0f}, to{kLaneX, 0.0f, 25.0f};
+    const Vector3 along = to - from;
+    const float rampLength = vec3::Magnitude(along);
+    const float yaw = std::atan2(along.x, along.z) * 180.0f / kPi;
+    for (float d = 0.0f; d < rampLength - 0.01f; d += 10.0f) {
+        const float seg = std::fmin(10.0f, rampLength - d);
+        const Pose mid{from + along * ((d + 0.5f * seg) / rampLength), yaw};
+        Block("RampAsphalt", mid, {0.0f, 0.02f, 0.0f}, {kRampWidth, 0.04f, seg + 0.3f}, kAsphalt, r, false);
+        Block("RampBarrierR", mid, {0.5f * kRampWidth + 0.2f, 0.45f, 0.0f}, {0.3f, 0.9f, seg + 0.3f},
+              kBarrier, r, true);
+        // The left barrier stops where the ramp meets the main road's shoulder.
+        if (mid.position.z < 15.0f)
+            Block("RampBarrierL", mid, {-0.5f * kRampWidth - 0.2f, 0.45f, 0.0f}, {0.3f, 0.9f, seg + 0.3f},
+                  kBarrier, r, true);
+    }
+    Block("RampEnd", {from, yaw}, {0.0f, 0.45f, 0.0f}, {kRampWidth + 0.7f, 0.9f, 0.3f}, kBarrier, r, true);
+    // The acceleration lane, its outer barrier, and the taper back to the main road's barrier.
+    Block("LaneAsphalt", {{kLaneX, 0.0f, 57.5f}, 0.0f}, {0.0f, 0.02f, 0.0f}, {kRampWidth, 0.04f, 65.0f},
+          kAsphalt, r, false);
+    const float outerX = kLaneX + 0.5f * kRampWidth + 0.2f;
+    Block("LaneBarrierR", {{outerX, 0.0f, 47.5f}, 0.0f}, {0.0f, 0.45f, 0.0f}, {0.3f, 0.9f, 45.3f}, kBarrier,
+          r, true);
+    const Vector3 taperFrom{outerX, 0.0f, 70.0f}, taperTo{barrierX, 0.0f, 90.0f};
+    const Vector3 taper = taperTo - taperFrom;
+    Block("TaperBarrier", {(taperFrom + taperTo) * 0.5f, std::atan2(taper.x, taper.z) * 180.0f / kPi},
+          {0.0f, 0.45f, 0.0f}, {0.3f, 0.9f, vec3::Magnitude(taper) + 0.3f}, kBarrier, r, true);
 }
 
 void BuildByType(GameObject& root, int roadType) {
@@ -280,6 +342,95 @@ public:
     }
 };
 
+// The tunnel the road ends in. Traffic is placed once and never taken away, so the cars that reach
+// the last piece's lane ends stop there: the last piece runs inside a tunnel, and a dark curtain a
+// little way in hides them. Placed once the road is built (after the creator's first frame), over
+// whatever piece came last, following its centre lane.
+class HighwayTunnelPortal : public Behaviour {
+public:
+    static constexpr int executionOrder = 100;  // after HighwayCreator has built the road
+
+    void Start() override {
+        HighwayCreator* creator = HighwayCreator::instance.get();
+        HighwayRoadPart* last = nullptr;
+        if (creator != nullptr)
+            for (const Ref<HighwayRoadPart>& part : creator->spawnedRoads)
+                if (part.get() != nullptr) last = part.get();
+        if (last == nullptr) {
+            Debug::LogWarning("Highway: no road was built; the tunnel at its end is left out");
+            return;
+        }
+        const size_t centre = static_cast<size_t>(HighwayGeometry::kLanes / 2);
+        if (last->trafficWaypoints.size() <= centre || last->trafficWaypoints[centre].waypoints.empty()) {
+            Debug::LogWarning("Highway: the last road piece has no centre lane; the tunnel is left out");
+            return;
+        }
+        Transform* t = transform();
+        Transform* start = last->transform();
+        t->SetPosition(start->position());
+        t->SetRotation(start->rotation());
+        BuildPortal(t);
+        // The tube follows the centre lane's nodes, 10 m a segment, so it bends with a curved piece.
+        const std::vector<Ref<Transform>>& nodes = last->trafficWaypoints[centre].waypoints;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            Transform* node = nodes[i].get();
+            if (node == nullptr) continue;
+            Segment(node->position(), node->rotation(), i == 1);
+        }
+        Transform* end = last->spawnRoads.empty() ? nullptr : last->spawnRoads[0].roadTransform.get();
+        if (end != nullptr) {
+            GameObject* wall = kit::Primitive(PrimitiveType::Cube, "TunnelEnd", end->position(),
+                                              {2.0f * kHalfWidth, kHeight, 1.0f}, kTunnelDark);
+            wall->transform()->SetParent(t, true);
+            wall->transform()->SetRotation(end->rotation());
+            wall->transform()->SetPosition(end->position() + Vector3(0.0f, 0.5f * kHeight, 0.0f));
+            wall->AddComponent<BoxCollider>();
+        }
+    }
+
+private:
+    static constexpr float kHalfWidth = kRoadHalfWidth + 1.5f;
+    static constexpr float kHeight = 7.0f;
+    static inline const Color kConcrete{0.62f, 0.6f, 0.56f, 1.0f};
+    static inline const Color kTunnelDark{0.09f, 0.09f, 0.1f, 1.0f};
+
+    // The face round the mouth: two piers and a lintel, with the hillside's bank above.
+    void BuildPortal(Transform* t) {
+        for (float side : {-1.0f, 1.0f}) {
+            GameObject* pier =
+                kit::Primitive(PrimitiveType::Cube, "Pier", {side * (kHalfWidth + 4.0f), 5.0f, 0.0f},
+                               {8.0f, 10.0f, 2.0f}, kConcrete, t);
+            pier->AddComponent<BoxCollider>();
+        }
+        kit::Primitive(PrimitiveType::Cube, "Lintel", {0.0f, kHeight + 1.5f, 0.0f},
+                       {2.0f * kHalfWidth + 16.0f, 3.0f, 2.0f}, kConcrete, t);
+        const Color grass{0.33f, 0.45f, 0.28f, 1.0f};
+        for (float side : {-1.0f, 1.0f})
+            kit::Primitive(PrimitiveType::Cube, "Bank", {side * (kHalfWidth + 15.3f), 9.0f, 30.0f},
+                           {30.0f, 18.0f, 58.0f}, grass, t);
+        kit::Primitive(PrimitiveType::Cube, "Bank", {0.0f, kHeight + 0.3f + 5.35f, 30.0f},
+                       {2.0f * kHalfWidth + 0.6f, 10.7f, 58.0f}, grass, t);
+    }
+
+    // Walls and roof over one 10 m stretch centred on a lane node; the second carries the curtain.
+    void Segment(const Vector3& at, const Quaternion& rotation, bool curtain) {
+        GameObject* seg = GameObject::Create("TunnelSegment", transform());
+        seg->transform()->SetPosition(Vector3(at.x, 0.0f, at.z));
+        seg->transform()->SetRotation(rotation);
+        Transform* s = seg->transform();
+        for (float side : {-1.0f, 1.0f})
+            kit::Primitive(PrimitiveType::Cube, "Wall", {side * kHalfWidth, 0.5f * kHeight, 0.0f},
+                           {0.6f, kHeight, 10.4f}, kTunnelDark, s)
+                ->AddComponent<BoxCollider>();
+        kit::Primitive(PrimitiveType::Cube, "Roof", {0.0f, kHeight, 0.0f}, {2.0f * kHalfWidth, 0.6f, 10.4f},
+                       kTunnelDark, s);
+        if (!curtain) return;
+        GameObject* dark = kit::Primitive(PrimitiveType::Cube, "Darkness", {0.0f, 0.5f * kHeight, 0.0f},
+                                          {2.0f * kHalfWidth - 0.6f, kHeight, 0.2f}, Color::black(), s);
+        if (auto* mesh = dark->GetComponent<MeshRenderer>()) mesh->material()->shader = "Unlit";
+    }
+};
+
 }  // namespace
 
 Prefab HighwayPiece(int roadType) {
@@ -291,8 +442,9 @@ void RegisterHighwayPrefabs(PrefabRegistry& r) {
     for (int type = 0; type < kRoadTypeCount; ++type)
         r.Add(pieces[type], [type](PrefabContext& ctx) { BuildByType(ctx.object(), type); }).Dynamic();
     // The on-ramp start part, where the chain begins; the level places the job vehicle's start on it.
-    r.Add("HighwayStart", [](PrefabContext& ctx) {
-         BuildPiece(ctx.object(), G::kStraightLength, 0.0f);
+    r.Add("HighwayStart", [](PrefabContext& ctx) { BuildStartPiece(ctx.object()); }).Dynamic();
+    r.Add("HighwayTunnel", [](PrefabContext& ctx) {
+         ctx.object().AddComponent<HighwayTunnelPortal>();
      }).Dynamic();
     PrefabDef& levels = r.Add("HighwayLevels", [](PrefabContext& ctx) {
         auto* l = ctx.object().AddComponent<HighwayLevels>();

@@ -10,7 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/world_text.h"
 #include "game/hub/car_ai_script.h"
 #include "game/hub/traffic_prefabs.h"
 #include "game/hub/way_point_script.h"
@@ -104,7 +104,7 @@ void BuildPiece(GameObject& root, int kind) {
     finish->SetActive(false);
     part->finishLaneObjects = finish;
     part->normalColliders = GameObject::Create("barriers", root.transform());
-    part->finishMapText = GameObject::Create("sign", root.transform())->AddComponent<Text>();
+    part->finishMapText = GameObject::Create("sign", root.transform())->AddComponent<WorldText>();
     Debug::Log("placed piece " + std::to_string(index));
 }
 
