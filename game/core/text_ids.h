@@ -100,7 +100,6 @@ enum TextId : int {
     kTextDepot = 1607,
     kTextDepotSoon = 1608,
     kTextDealer = 1609,
-    kTextDealerSoon = 1610,
     kTextGarage = 1611,
     kTextGarageSoon = 1612,
     kTextWalkHelp = 1613,
@@ -120,6 +119,11 @@ enum TextId : int {
     kTextBossNameHint = 2612,
     kTextStart = 2613,
     kTextDragToTurn = 2614,
+    // the vehicle dealer
+    kTextDealerBuy = 2500,
+    kTextAddParts = 2501,
+    kTextBuyPart = 2502,
+    kTextVehicleParts = 2503,
 };
 
 inline constexpr int kControllerNameCount = 4;
@@ -214,7 +218,6 @@ inline constexpr int kShownTextIds[] = {
     kTextDepot,
     kTextDepotSoon,
     kTextDealer,
-    kTextDealerSoon,
     kTextGarage,
     kTextGarageSoon,
     kTextWalkHelp,
@@ -233,6 +236,10 @@ inline constexpr int kShownTextIds[] = {
     kTextBossNameHint,
     kTextStart,
     kTextDragToTurn,
+    kTextDealerBuy,
+    kTextAddParts,
+    kTextBuyPart,
+    kTextVehicleParts,
 };
 
 }  // namespace game

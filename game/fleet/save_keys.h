@@ -13,6 +13,32 @@ inline std::string VehiclePartSave(int category, int index, int part) {
            std::to_string(part);
 }
 
-inline constexpr SaveKeyFamily kFleetKeyFamilies[] = {kVehiclePartSave};
+// 1 when the dealer's vehicle of catalogue index i is owned, one family per category: pickups (0),
+// trucks (1) and big trucks (2). Written by the dealer; the depot's vehicle choice, the own-vehicle
+// garage, the parked fleet and the parking capacity read them (the last two trucks only).
+inline constexpr SaveKeyFamily kVehiclePickupBuyed{"VehiclePickupBuyed", Int};
+inline constexpr SaveKeyFamily kVehicleBuyed{"VehicleBuyed", Int};
+inline constexpr SaveKeyFamily kVehicleTruckBuyed{"VehicleTruckBuyed", Int};
+// The ownership key of dealer vehicle (category, index); "" for a category other than 0, 1, 2.
+inline std::string VehicleOwnedKey(int category, int index) {
+    switch (category) {
+        case 0:
+            return kVehiclePickupBuyed(index);
+        case 1:
+            return kVehicleBuyed(index);
+        case 2:
+            return kVehicleTruckBuyed(index);
+        default:
+            return {};
+    }
+}
+
+// 1: the player comes back to the business zone from the vehicle dealer (written by the dealer's
+// way out, read and cleared by the zone's arrival).
+inline constexpr SaveKey kGarageSell{"GarageSell", Int};
+
+inline constexpr SaveKey kFleetKeys[] = {kGarageSell};
+inline constexpr SaveKeyFamily kFleetKeyFamilies[] = {kVehiclePartSave, kVehiclePickupBuyed, kVehicleBuyed,
+                                                      kVehicleTruckBuyed};
 
 }  // namespace game::keys

@@ -1,7 +1,8 @@
 #pragma once
 // What a driven catalogue vehicle's zones call. The managers behind them belong to the scenes that
 // have such zones (the depot's departure, the highway's exit prompt, a destination map's finish and
-// fail triggers, the dealer's part preview), which are built on top of the fleet; they implement
+// fail triggers, the dealer's part preview, the tutorial the dealer reports to), which are built on
+// top of the fleet; they implement
 // these interfaces, and the vehicle finds the scene's one implementation when a zone fires. A scene
 // without it gets one log line and the zone does nothing.
 namespace engine {
@@ -53,6 +54,15 @@ class PartSaleTarget {
 public:
     virtual ~PartSaleTarget() = default;
     virtual void SelectBuyPart(int part, int price) = 0;
+};
+
+// The tutorial's second part (TrainingManagerTwo): while it runs, a vehicle bought at the dealer is
+// its step ThreeTraining, reported before the purchase is stored.
+class PurchaseTutorialTarget {
+public:
+    virtual ~PurchaseTutorialTarget() = default;
+    virtual bool IsTraining() const = 0;
+    virtual void ThreeTraining() = 0;
 };
 
 }  // namespace game

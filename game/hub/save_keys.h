@@ -3,6 +3,7 @@
 // kind and meaning (the conventions are those of game/core/save_keys.h). Listed in kHubKeys, which
 // the save-key test writes through the store and reads back with its kind.
 #include "game/core/save_keys.h"
+#include "game/fleet/save_keys.h"
 
 namespace game::keys {
 
@@ -13,15 +14,12 @@ using enum engine::SaveKind;
 inline constexpr SaveKey kMobileRunValue{"MobileRunValue", Float};
 // 1: the player arrives on foot in the zone being loaded.
 inline constexpr SaveKey kPlayerGoScene{"PlayerGoScene", Int};
-// 1: the player comes back to the business zone from the vehicle dealer.
-inline constexpr SaveKey kGarageSell{"GarageSell", Int};
 // 1: the player comes back to the business zone from the own-vehicle garage.
 inline constexpr SaveKey kGarageHome{"GarageHome", Int};
 
 inline constexpr SaveKey kHubKeys[] = {
     kMobileRunValue,
     kPlayerGoScene,
-    kGarageSell,
     kGarageHome,
 };
 

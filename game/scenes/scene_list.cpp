@@ -8,6 +8,7 @@
 #include "game/hub/hand_button_function.h"
 #include "game/hub/walker_script_commands.h"
 #include "game/scenes/company_setup_scene.h"
+#include "game/scenes/dealer_scene.h"
 #include "game/scenes/driving_demo_scene.h"
 #include "game/scenes/fleet_yard_scene.h"
 #include "game/scenes/highway_scene.h"
@@ -44,8 +45,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterLevelScene(engine, kGarageScene, "Own-vehicle garage (placeholder)", "garage.json",
                        BuildGaragePlaceholder);
     RegisterLevelScene(engine, kShowroomHallScene, "Showroom hall", "showroom_hall.json", BuildShowroomHall);
-    RegisterLevelScene(engine, kDealerScene, "Vehicle dealer (placeholder)", "dealer.json",
-                       BuildDealerPlaceholder);
+    RegisterLevelScene(engine, kDealerScene, "Vehicle dealer", "dealer.json", BuildDealerScene);
     RegisterLevelScene(engine, kHighwayScene, "Highway", "highway.json", BuildHighwayScene);
     RegisterMapPlaceholderScenes(engine);
     engine.RegisterScene(kHighwayLoadingScene, "Loading (highway)", BuildHighwayLoadingScene);

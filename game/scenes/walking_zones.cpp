@@ -305,8 +305,4 @@ void BuildGaragePlaceholder(const BuiltLevel& level) {
     BuildPlaceholder(level, kTextGarage, kTextGarageSoon);
 }
 
-void BuildDealerPlaceholder(const BuiltLevel& level) {
-    BuildPlaceholder(level, kTextDealer, kTextDealerSoon);
-}
-
 }  // namespace game

@@ -1,9 +1,8 @@
 #pragma once
 // The walking zones of the hub, each a level file plus the hook that brings it to life: the city (1,
 // city.json), the business zone (9, business.json), the city centre (10, city_centre.json) and the
-// showroom hall (13, showroom_hall.json); and the two places the business zone leads to, which stand
-// in for the vehicle dealer (18, dealer.json) and the own-vehicle garage (12, garage.json) with a
-// Back button.
+// showroom hall (13, showroom_hall.json); and the own-vehicle garage (12, garage.json), which the
+// business zone leads to and which stands in with a Back button until it is built.
 //
 // A zone's level places the walking player (prefab WalkingPlayer), what it can act on (LookTarget,
 // or a tagged solid Box), its zone triggers (TriggerBox on layer 2, tagged "CityZone",
@@ -21,7 +20,6 @@ void BuildBusinessZone(const BuiltLevel& level);
 void BuildCityCentreZone(const BuiltLevel& level);
 void BuildShowroomHall(const BuiltLevel& level);
 void BuildGaragePlaceholder(const BuiltLevel& level);
-void BuildDealerPlaceholder(const BuiltLevel& level);
 
 // The on-foot screen of `player`: the HUD (prompt, food price, the wallet's money and the clock's time
 // when given, settings, the touch controls) with the rule that shows it, and the settings panel.

@@ -277,7 +277,7 @@ TEST_F(SaveFixture, DISABLED_WriteANewFixture) {
         script.scriptText = "teleport Dealer/Entrance\nwait 2s\n";
         ASSERT_EQ(RunHeadless(game, script), 0);
         ASSERT_EQ(game.activeSceneIndex(), game::kDealerScene);
-        script.scriptText = "click BackButton\nwait 2s\n";
+        script.scriptText = "click BackToZoneButton\nwait 2s\n";
         ASSERT_EQ(RunHeadless(game, script), 0);
         ASSERT_EQ(game.activeSceneIndex(), game::kBusinessZoneScene);
         Input::state().SetTouchMode(true);

@@ -75,7 +75,7 @@ TEST(WalkingZones, EveryWayOutOfEveryZoneLeadsWhereItSays) {
         {kCityCentreScene, "teleport Exits/ToBusiness", kBusinessZoneScene},
         {kShowroomHallScene, "teleport Exits/ToCity", kCityZoneScene},
         {kGarageScene, "click BackButton", kBusinessZoneScene},
-        {kDealerScene, "click BackButton", kBusinessZoneScene},
+        {kDealerScene, "click BackToZoneButton", kBusinessZoneScene},
     };
     for (const Exit& e : exits) {
         SCOPED_TRACE(std::to_string(e.from) + ": " + e.script);

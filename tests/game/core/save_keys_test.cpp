@@ -44,6 +44,7 @@ std::vector<Listed> EveryListedKey() {
     families(keys::kCoreKeyFamilies);
     plain(keys::kCompanyKeys);
     plain(keys::kHubKeys);
+    plain(keys::kFleetKeys);
     families(keys::kCompanyKeyFamilies);
     families(keys::kFleetKeyFamilies);
     return out;

@@ -84,8 +84,7 @@ TEST(WalkingZoneLevels, EachZoneHoldsItsPlacesAndTagsWithTriggersOnTheRaysLayerA
 }
 
 TEST(WalkingZoneLevels, ThePlaceholdersGoBackToTheBusinessZoneWithTheirArrivalFlag) {
-    const std::pair<const char*, const char*> places[] = {{"garage.json", "GarageHome"},
-                                                          {"dealer.json", "GarageSell"}};
+    const std::pair<const char*, const char*> places[] = {{"garage.json", "GarageHome"}};
     for (const auto& [file, flag] : places) {
         SCOPED_TRACE(file);
         Engine engine;
