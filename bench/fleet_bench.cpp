@@ -1,6 +1,9 @@
 // The dealer's start: every vehicle of the shipped catalogue spawned in one frame (templates built,
 // hidden, controls off), and that frame run (Awake, Start, the first physics step). Reports the cost
 // of the spawning frame; the scene is cleared between iterations outside the timing.
+// BM_DealerSceneFirstFrame is the real thing: scene 18 from data/levels/dealer.json through its
+// scene entry (the hall, the hook's panels and managers) and its first frame, in which the dealer
+// spawns and hides the whole catalogue and shows the first pickup. Goal: under 50 ms headless.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -9,9 +12,12 @@
 #include "engine/core/game_object.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "engine/vehicle/vehicle_factory.h"
+#include "game/core/scene_indices.h"
 #include "game/fleet/main_vehicle_script.h"
 #include "game/fleet/vehicle_prefabs.h"
 #include "game/scenes/game_data.h"
+#include "game/scenes/scene_list.h"
+#include "game/scenes/startup_scenes.h"
 
 namespace {
 
@@ -79,5 +85,26 @@ void BM_SpawnWholeCatalogueShown(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SpawnWholeCatalogueShown)->Unit(benchmark::kMillisecond);
+
+void BM_DealerSceneFirstFrame(benchmark::State& state) {
+    engine::Engine e;
+    game::InstallEngineModules(e);
+    game::RegisterScenes(e);
+    {
+        engine::Engine::BuildScope scope(e);
+        game::BuildRunObjects();
+    }
+    size_t objects = 0;
+    for (auto _ : state) {
+        e.LoadSceneImmediate(game::kDealerScene);
+        e.Tick(kFrame);
+        state.PauseTiming();
+        objects = e.objects().size();
+        e.LoadSceneImmediate(game::kStartScene);
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = static_cast<double>(objects);
+}
+BENCHMARK(BM_DealerSceneFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,12 +21,15 @@
 #include "game/company/depo_manager.h"
 #include "game/company/load_type_manager.h"
 #include "game/company/map_type_manager.h"
+#include "game/core/money_manager.h"
 #include "game/core/save_keys.h"
 #include "game/core/scene_indices.h"
 #include "game/core/text_ids.h"
 #include "game/core/time_controller.h"
+#include "game/fleet/garage_sell_manager.h"
 #include "game/fleet/general_car_manager.h"
 #include "game/fleet/main_vehicle_script.h"
+#include "game/fleet/parts_ui_script.h"
 #include "game/fleet/save_keys.h"
 #include "game/fleet/vehicle_catalogue.h"
 #include "game/fleet/vehicle_info_script.h"
@@ -198,6 +201,89 @@ const std::map<std::string, Stored>& SecondFixture() {
     return keys;
 }
 
+// save-03-dealer-vehicles-and-part.db: save-02's play again (through the company set-up, which now
+// comes between the new game and the city), then in the dealer, with 100000 to spend: the first
+// pickup and its light bar (part 1), the second truck (which takes no parts) and the first big truck;
+// out to the business zone, the touch walk and the city.
+const std::map<std::string, Stored>& ThirdFixture() {
+    static const std::map<std::string, Stored> keys = {
+        {"ACompanyColor", 1.0f},
+        {"ActiveWorkPieceChildLoadType0", 2},
+        {"ActiveWorkPieceCompanyName0", std::string("Anadolu Yapı")},
+        {"ActiveWorkPieceLoadType0", 1},
+        {"ActiveWorkPieceMapName0", std::string("Liman")},
+        {"ActiveWorkPieceProfit0", 494},
+        {"ActiveWorkPieceSpecialName0", std::string("WorkItem995137SpecialCode668460NetData830082")},
+        {"ActiveWorkPieceStartDay0", 1},
+        {"ActiveWorkPieceTime0", 15},
+        {"ActiveWorksCount", 1},
+        {"BCompanyColor", 0.75f},
+        {"BaseBuilding1", 1},
+        {"BuyedCar0", 1},
+        {"CarWorkerUsed01", 1},
+        {"CharacterBottom", 0},
+        {"CharacterCustomization", 1},
+        {"CharacterHair", 0},
+        {"CharacterShoes", 0},
+        {"CharacterTop", 0},
+        {"CompanyName", std::string("Kuzey Nakliyat")},
+        {"CompanyOwnerName", std::string("Ayla Demir")},
+        {"ControlID", 1},
+        {"CreatedWorks", 1},
+        {"EquipCharacterDesign", 0},
+        {"GCompanyColor", 0.30000001192092896f},
+        {"Garage", 1},
+        {"GarageHome", 1},
+        {"GarageSell", 1},
+        {"GetDayNewWorks", 1},
+        {"GetDayValue", 1},
+        {"GetInvoiceDay", 15},
+        {"InGarageCar", 1},
+        {"Language", 1},
+        {"LoadedLevel", 1},
+        {"Male", 1},
+        {"MissionEquipTruck", 1},
+        {"MissionTruckState", 0},
+        {"MobileRunValue", 0.73500114679336548f},
+        {"Money", 65010},
+        {"NewWorkPieceChildLoadType0", 1},
+        {"NewWorkPieceChildLoadType1", 2},
+        {"NewWorkPieceCompanyName0", std::string("Anadolu Yapı")},
+        {"NewWorkPieceCompanyName1", std::string("Anadolu Yapı")},
+        {"NewWorkPieceLoadType0", 1},
+        {"NewWorkPieceLoadType1", 1},
+        {"NewWorkPieceMapName0", std::string("Sanayi Bölgesi")},
+        {"NewWorkPieceMapName1", std::string("Sanayi Bölgesi")},
+        {"NewWorkPieceProfit0", 336},
+        {"NewWorkPieceProfit1", 490},
+        {"NewWorkPieceSpecialName0", std::string("WorkItem728640SpecialCode108483NetData453028")},
+        {"NewWorkPieceSpecialName1", std::string("WorkItem810661SpecialCode339665NetData474434")},
+        {"NewWorkPieceTime0", 17},
+        {"NewWorkPieceTime1", 15},
+        {"NewWorksCount", 2},
+        {"PlayerGoScene", 1},
+        {"QualityLevelSettings", 2},
+        {"RCompanyColor", 0.11999999731779099f},
+        {"SavedDay", 30},
+        {"SavedGame", 1},
+        {"SavedHour", 8.1777782440185547f},
+        {"SavedMinute", 10},
+        {"SavedMonth", 12},
+        {"SavedSecond", 40},
+        {"SavedYear", 2026},
+        {"Sensivity", 0.20000000298023224f},
+        {"SkyboxBlendSave", 1.0016658306121826f},
+        {"VehicleBuyed1", 1},
+        {"VehiclePartSave001", 1},
+        {"VehiclePartSave010", 1},
+        {"VehiclePickupBuyed0", 1},
+        {"VehicleTruckBuyed0", 1},
+        {"VisualGraphicsToggle", 1},
+        {"ZoneState", 0},
+    };
+    return keys;
+}
+
 // Every key of `table` stored with its kind and value, and no key the table does not list.
 void ExpectHoldsExactly(SaveDatabase& save, const std::map<std::string, Stored>& table) {
     std::map<std::string, std::string> unexpected = save.Snapshot();
@@ -235,8 +321,10 @@ TEST_F(SaveFixture, DISABLED_WriteANewFixture) {
             "wait 5\n"
             "click SettingsButton\nwait 2\nclick Quality2\nclick Control1\nclick VisualToggle\nwait 2\n"
             "click CloseSettingsButton\nwait 2\n"
-            "click NewGameButton\nwait 5\n"
-            "click CityButton\nwait 30\n";
+            "click NewGameButton\nwait 6s\n"
+            "click CompanyNameField\ntype Kuzey Nakliyat\nwait 1\nclick CompanyNextButton\nwait 1\n"
+            "click RoyalBlueSwatch\nwait 1\nclick FoundButton\nwait 3s\n"
+            "click BossNameField\ntype Ayla Demir\nwait 1\nclick StartButton\nwait 3s\n";
         ASSERT_EQ(RunHeadless(game, script), 0);
         ASSERT_EQ(game.activeSceneIndex(), game::kCityZoneScene);
         SaveStore::SetInt("BaseBuilding1", 1);  // the first building, so the depot has cargo to offer
@@ -273,11 +361,20 @@ TEST_F(SaveFixture, DISABLED_WriteANewFixture) {
         script.scriptText = "click BackButton\nwait 2s\n";
         ASSERT_EQ(RunHeadless(game, script), 0);
         ASSERT_EQ(game.activeSceneIndex(), game::kBusinessZoneScene);
-        // Into the dealer and out, then the window goes to touch: a few seconds' walk on it, off to the city.
+        // Into the dealer with money to spend: the first pickup with its light bar, the second truck
+        // (which takes no parts) and the first big truck; then out, and the window goes to touch: a
+        // few seconds' walk on it, off to the city.
+        ASSERT_NE(game::MoneyManager::instance.get(), nullptr);
+        game::MoneyManager::instance->moneyValue = 100000;  // the zone's wallet stores it as it goes
         script.scriptText = "teleport Dealer/Entrance\nwait 2s\n";
         ASSERT_EQ(RunHeadless(game, script), 0);
         ASSERT_EQ(game.activeSceneIndex(), game::kDealerScene);
-        script.scriptText = "click BackToZoneButton\nwait 2s\n";
+        script.scriptText =
+            "wait 2\nclick BuyButton\nwait 2\nclick AddPartsButton\nwait 2\nclick PartRow1\nwait 2\n"
+            "click BuyPartButton\nwait 2\nclick ClosePartsButton\nwait 2\n"
+            "click TrucksTab\nwait 2\nclick NextButton\nwait 2\nclick BuyButton\nwait 2\n"
+            "click BigTrucksTab\nwait 2\nclick BuyButton\nwait 2\n"
+            "click BackToZoneButton\nwait 2s\n";
         ASSERT_EQ(RunHeadless(game, script), 0);
         ASSERT_EQ(game.activeSceneIndex(), game::kBusinessZoneScene);
         Input::state().SetTouchMode(true);
@@ -296,10 +393,12 @@ TEST_F(SaveFixture, DISABLED_WriteANewFixture) {
             case SaveKind::Int:
                 std::printf("        {\"%s\", %s},\n", k.c_str(), text.c_str());
                 break;
-            case SaveKind::Float:
-                std::printf("        {\"%s\", %.17gf},\n", k.c_str(),
+            case SaveKind::Float: {
+                // %#g keeps the point, so a whole number still reads as a float literal ("1.0000f").
+                std::printf("        {\"%s\", %#.17gf},\n", k.c_str(),
                             static_cast<double>(written->GetFloat(k)));
                 break;
+            }
             case SaveKind::String:
                 std::printf("        {\"%s\", std::string(\"%s\")},\n", k.c_str(), text.c_str());
                 break;
@@ -394,4 +493,46 @@ TEST_F(SaveFixture, TheGamePlaysOnTheSecondFixture) {
     Frames(3);
     EXPECT_GT(SaveStore::GetFloat(game::keys::kMobileRunValue), stamina) << "refills while standing";
     Input::state().SetTouchMode(false);
+}
+
+TEST_F(SaveFixture, EveryKeyOfTheThirdFixtureReadsBackWithItsKindAndValue) {
+    auto save = SaveDatabase::Open(Copy("save-03-dealer-vehicles-and-part.db"));
+    ASSERT_NE(save, nullptr);
+    ExpectHoldsExactly(*save, ThirdFixture());
+}
+
+TEST_F(SaveFixture, TheDealerPlaysOnTheThirdFixture) {
+    engine.UseSave(SaveDatabase::Open(Copy("save-03-dealer-vehicles-and-part.db")));
+    ASSERT_TRUE(game::Boot(engine, game::kDealerScene));
+    Frames(2);
+    game::GarageSellManager* dealer = game::GarageSellManager::instance.get();
+    ASSERT_NE(dealer, nullptr);
+    auto shows = [](const char* name) {
+        GameObject* go = GameObject::Find(name);
+        return go != nullptr && go->activeInHierarchy();
+    };
+    // The first pickup is owned with its light bar: Parts instead of Buy, the bar on the vehicle and
+    // ticked in its row.
+    EXPECT_FALSE(shows("BuyButton"));
+    ASSERT_TRUE(shows("AddPartsButton"));
+    ASSERT_EQ(dealer->activeCar->vehicleParts.size(), 2u);
+    EXPECT_TRUE(dealer->activeCar->vehicleParts[1]->activeSelf());
+    EXPECT_FALSE(dealer->activeCar->vehicleParts[game::kRefrigerationPart]->activeSelf());
+    dealer->OpenPartsPanel();
+    ASSERT_EQ(dealer->partsUI.size(), 2u);
+    EXPECT_TRUE(dealer->partsUI[1]->isBuyed);
+    EXPECT_FALSE(dealer->partsUI[0]->isBuyed);
+    dealer->ClosePartsPanel();
+    // The second truck is owned and takes no parts: neither button; the first truck is for sale.
+    dealer->OpenTrucks();
+    Frames(1);
+    EXPECT_TRUE(shows("BuyButton"));
+    dealer->NextButton();
+    Frames(1);
+    EXPECT_FALSE(shows("BuyButton"));
+    EXPECT_FALSE(shows("AddPartsButton"));
+    dealer->OpenBigTrucks();
+    Frames(1);
+    EXPECT_FALSE(shows("BuyButton"));
+    EXPECT_EQ(game::MoneyManager::instance->moneyValue, 65010);
 }
