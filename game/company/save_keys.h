@@ -42,8 +42,23 @@ inline constexpr WorkRowKeys kActiveWorkRows{
 // The game day accepted job n counts from.
 inline constexpr SaveKeyFamily kActiveWorkPieceStartDay{"ActiveWorkPieceStartDay", Int};
 
-inline constexpr SaveKey kCompanyKeys[] = {kCreatedWorks, kGetDayNewWorks, kNewWorkRows.count,
-                                           kActiveWorkRows.count};
+// ---- the job being driven (written by the job start; the destination map and the hub's return read
+// them) ----
+// The customer company, shown at the delivery.
+inline constexpr SaveKey kActiveCompanyName{"ActiveCompanyName", String};
+// The job's id code: the delivered job leaves the accepted rows by it.
+inline constexpr SaveKey kActiveSpecialName{"ActiveSpecialName", String};
+// The main cargo value: picks the destination map's finish.
+inline constexpr SaveKey kActiveLoadMain{"ActiveLoadMain", Int};
+// The pay, whole money units.
+inline constexpr SaveKey kActiveProfit{"ActiveProfit", Int};
+// The time limit, minutes.
+inline constexpr SaveKey kActiveTime{"ActiveTime", Int};
+
+inline constexpr SaveKey kCompanyKeys[] = {
+    kCreatedWorks,      kGetDayNewWorks, kNewWorkRows.count, kActiveWorkRows.count, kActiveCompanyName,
+    kActiveSpecialName, kActiveLoadMain, kActiveProfit,      kActiveTime,
+};
 inline constexpr SaveKeyFamily kCompanyKeyFamilies[] = {
     kNewWorkRows.specialName,    kNewWorkRows.mapName,          kNewWorkRows.companyName,
     kNewWorkRows.time,           kNewWorkRows.profit,           kNewWorkRows.loadType,

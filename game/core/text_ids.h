@@ -90,6 +90,20 @@ enum TextId : int {
     // the highway and the destination maps' stand-ins
     kTextHighwayExitPrompt = 1900,
     kTextToBusinessZone = 1901,
+    // the destination maps' pay-out, fail and pause panels
+    kTextDelivered = 2200,
+    kTextCustomer = 2201,
+    kTextEarned = 2202,
+    kTextCustomers = 2203,
+    kTextHome = 2204,
+    kTextDeliveryFailed = 2205,
+    kTextContinueAd = 2206,
+    kTextRetry = 2207,
+    kTextPaused = 2208,
+    kTextResume = 2209,
+    kTextRestart = 2210,
+    kTextUnflip = 2211,
+    kTextPause = 2212,
     // the on-foot screen and the places that open from it
     kTextRun = 1601,
     kTextUse = 1602,
@@ -240,6 +254,19 @@ inline constexpr int kShownTextIds[] = {
     kTextAddParts,
     kTextBuyPart,
     kTextVehicleParts,
+    kTextDelivered,
+    kTextCustomer,
+    kTextEarned,
+    kTextCustomers,
+    kTextHome,
+    kTextDeliveryFailed,
+    kTextContinueAd,
+    kTextRetry,
+    kTextPaused,
+    kTextResume,
+    kTextRestart,
+    kTextUnflip,
+    kTextPause,
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "engine/vehicle/vehicle_factory.h"
 #include "game/core/street_lights_manager.h"
 #include "game/scenes/highway_scene.h"
+#include "game/scenes/map_scene.h"
 #include "game/scenes/prefab_registry.h"
 #include "game/scenes/spawn_point.h"
 #include "game/scenes/traffic_level_prefabs.h"
@@ -215,6 +216,7 @@ void RegisterGamePrefabs(PrefabRegistry& registry) {
     RegisterFleetPrefabs(registry);
     RegisterTrafficPrefabs(registry);
     RegisterHighwayPrefabs(registry);
+    RegisterMapPrefabs(registry);
     RegisterHubPrefabs(registry);
     RegisterNewGamePrefabs(registry);
 }

@@ -334,14 +334,6 @@ const std::vector<std::shared_ptr<const AudioClip>>& ExitAnnouncements() {
     return made;
 }
 
-// Esc leaves the highway for the main menu.
-class HighwayEscape : public Behaviour {
-public:
-    void Update() override {
-        if (Input::GetKeyDown(KeyCode::Escape)) SceneManager::LoadScene(kMainMenuScene);
-    }
-};
-
 // The tunnel the road ends in. Traffic is placed once and never taken away, so the cars that reach
 // the last piece's lane ends stop there: the last piece runs inside a tunnel, and a dark curtain a
 // little way in hides them. Placed once the road is built (after the creator's first frame), over
@@ -516,7 +508,6 @@ void BuildHighwayScene(const BuiltLevel& level) {
     camera->SetActive(true);
 
     GameObject* canvas = ui::Canvas("HighwayCanvas");
-    canvas->AddComponent<HighwayEscape>();
     GameObject* prompt = ui::Panel(canvas->transform(), "ExitPrompt", {{0.5f, 1.0f}, {0, -70}, {640, 80}},
                                    Color(0.05f, 0.4f, 0.2f, 0.9f));
     ui::Label(prompt->transform(), "ExitPromptText", {{0.5f, 0.5f}, {0, 0}, {620, 70}},
@@ -528,32 +519,6 @@ void BuildHighwayScene(const BuiltLevel& level) {
     manager->exitUI = prompt;
     manager->navigationExitClips = ExitAnnouncements();
     manager->soundSource = manager->gameObject()->AddComponent<AudioSource>();
-}
-
-void RegisterMapPlaceholderScenes(Engine& engine) {
-    for (int code : {2, 5, 7, 17, 19}) {
-        engine.RegisterScene(code, "Destination map " + std::to_string(code) + " (placeholder)", [code] {
-            kit::Ground(400.0f);
-            kit::Sun({50.0f, -30.0f, 0.0f});
-            kit::MainCamera({0.0f, 6.0f, -18.0f}, {0.0f, 1.0f, 0.0f});
-            kit::Fade();
-            std::string name;
-            const size_t lang =
-                static_cast<size_t>(std::clamp(LanguageManager::CurrentLanguage(), 0, kLanguageCount - 1));
-            for (const MapType& map : GameData::Get().maps)
-                if (map.sceneCode == code) name = map.mapTypeName[lang];
-            if (name.empty())
-                Debug::LogOnce("highway.placeholder." + std::to_string(code), LogLevel::Warning,
-                               "no map in data/maps.json has sceneCode " + std::to_string(code));
-            GameObject* canvas = ui::Canvas("MapCanvas");
-            ui::Label(canvas->transform(), "MapName", {{0.5f, 1.0f}, {0, -80}, {900, 90}}, -1, 56, name);
-            ui::Button(canvas->transform(), "BusinessZoneButton", {{0.5f, 0.0f}, {0, 90}, {420, 70}},
-                       kTextToBusinessZone, canvas->GetComponent<Transform>(), [] {
-                           SaveStore::SetInt(keys::kLoadedLevel, kBusinessZoneScene);
-                           SceneManager::LoadScene(kLoadingScene);
-                       });
-        });
-    }
 }
 
 }  // namespace game

@@ -1,13 +1,9 @@
 #pragma once
 // The highway (scene 14): its road pieces as prefabs for data/levels/highway.json (the on-ramp start
 // part, RoadStraight, RoadCurve15, RoadCurve30, RoadExit, and the highway's managers), the scene's
-// hook (vehicle catalogue, clock, chase camera, exit prompt and announcements), and the placeholder
-// scenes of the destination maps the road leads to until those maps exist.
+// hook (vehicle catalogue, clock, chase camera, exit prompt and announcements). The level also holds
+// the drive's pause menu (game/scenes/map_scene.h), which Esc opens.
 #include "engine/core/game_object.h"
-
-namespace engine {
-class Engine;
-}
 
 namespace game {
 
@@ -29,7 +25,5 @@ engine::Prefab HighwayPiece(int roadType);
 
 void RegisterHighwayPrefabs(PrefabRegistry& registry);
 void BuildHighwayScene(const BuiltLevel& level);
-// Scenes 2, 5, 7, 17 and 19 until the destination maps are built.
-void RegisterMapPlaceholderScenes(engine::Engine& engine);
 
 }  // namespace game

@@ -7,12 +7,14 @@
 #include "engine/media/ui_demo.h"
 #include "game/hub/hand_button_function.h"
 #include "game/hub/walker_script_commands.h"
+#include "game/runs/game_pause_menu_manager.h"
 #include "game/scenes/company_setup_scene.h"
 #include "game/scenes/dealer_scene.h"
 #include "game/scenes/driving_demo_scene.h"
 #include "game/scenes/fleet_yard_scene.h"
 #include "game/scenes/highway_scene.h"
 #include "game/scenes/level_loader.h"
+#include "game/scenes/map_scene.h"
 #include "game/scenes/startup_scenes.h"
 #include "game/scenes/traffic_demo_scene.h"
 #include "game/scenes/walking_zones.h"
@@ -22,6 +24,7 @@ namespace game {
 void InstallEngineModules(engine::Engine& engine) {
     engine::InstallMediaModules(engine);
     engine.AddModule(std::make_unique<HandButtonFlagsReset>());
+    engine.AddModule(std::make_unique<TimeScaleReset>());
     RegisterWalkerScriptCommands();
 }
 
@@ -47,7 +50,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterLevelScene(engine, kShowroomHallScene, "Showroom hall", "showroom_hall.json", BuildShowroomHall);
     RegisterLevelScene(engine, kDealerScene, "Vehicle dealer", "dealer.json", BuildDealerScene);
     RegisterLevelScene(engine, kHighwayScene, "Highway", "highway.json", BuildHighwayScene);
-    RegisterMapPlaceholderScenes(engine);
+    RegisterMapScenes(engine);
     engine.RegisterScene(kHighwayLoadingScene, "Loading (highway)", BuildHighwayLoadingScene);
     engine.RegisterScene(kMapLoadingScene, "Loading (destination)", BuildMapLoadingScene);
     // Engine demos, reached with --scene.

@@ -143,14 +143,18 @@ void BuildMainMenuScene() {
                [menu] { menu->ResetGameNoPanel(); });
     menu->resetGamePanel = reset;
 
-    // Settings.
-    GameObject* panel = ui::Modal("SettingsPanel");
+    settings->settingsPanel = BuildSettingsPanel("SettingsPanel", settings, settings,
+                                                 [settings] { settings->CloseSettingsPanel(); });
+}
+
+GameObject* BuildSettingsPanel(const std::string& name, SettingsManager* settings, const Object* owner,
+                               std::function<void()> onClose) {
+    GameObject* panel = ui::Modal(name);
     Transform* p = ui::Panel(panel->transform(), "SettingsBox", {{0.5f, 0.5f}, {0, 0}, {900, 600}},
                              Color(0.1f, 0.12f, 0.16f, 1.0f))
                        ->transform();
-    settings->settingsPanel = panel;
-    auto row = [p](const std::string& name, int textId, float y) {
-        Text* t = ui::Label(p, name, {{0.0f, 1.0f}, {170, y}, {300, 50}}, textId, 24);
+    auto row = [p](const std::string& label, int textId, float y) {
+        Text* t = ui::Label(p, label, {{0.0f, 1.0f}, {170, y}, {300, 50}}, textId, 24);
         t->alignment = TextAnchor::MiddleLeft;
     };
     row("LanguageLabel", kTextLanguage, -60);
@@ -199,8 +203,9 @@ void BuildMainMenuScene() {
     controllerType->mobiledropDown = controller;
     controller->onValueChanged.AddListener(
         controllerType, [controllerType](int v) { controllerType->SetMobileController(v); });
-    ui::Button(p, "CloseSettingsButton", {{0.5f, 0.0f}, {0, 60}, {240, 60}}, kTextClose, settings,
-               [settings] { settings->CloseSettingsPanel(); });
+    ui::Button(p, "CloseSettingsButton", {{0.5f, 0.0f}, {0, 60}, {240, 60}}, kTextClose, owner,
+               std::move(onClose));
+    return panel;
 }
 
 namespace {

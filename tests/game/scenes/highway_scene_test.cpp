@@ -1,5 +1,5 @@
 // The shipped highway: every layout leads off the road, the build logs, the job vehicle stands on
-// the on-ramp, and the slip road's end leads through scene 16 to the job's map placeholder.
+// the on-ramp.
 #include <gtest/gtest.h>
 
 #include "booted_game.h"
@@ -43,15 +43,6 @@ TEST_F(BootedGame, HighwayEveryLayoutHasAFinishedExitAndTheFirstIsBuilt) {
     EXPECT_EQ(truck->carType, 2);
     ASSERT_NE(truck->trailerObject.get(), nullptr);
     EXPECT_EQ(truck->trailerObject->transform()->parent(), nullptr);
-}
-
-TEST_F(BootedGame, MapPlaceholdersLeadToTheBusinessZoneThroughLoading) {
-    for (int code : {2, 5, 7, 17, 19}) {
-        BootInto(code);
-        EXPECT_EQ(engine.activeSceneIndex(), code);
-        ASSERT_TRUE(Click("BusinessZoneButton")) << code;
-        EXPECT_EQ(SaveStore::GetInt(keys::kLoadedLevel), kBusinessZoneScene);
-    }
 }
 
 }  // namespace
