@@ -87,6 +87,9 @@ inline constexpr SaveKey kMissionTruckState{"MissionTruckState", Int};
 inline constexpr SaveKey kMissionEquipTruck{"MissionEquipTruck", Int};
 // The job's destination name in the language current at the job start (the highway's exit sign).
 inline constexpr SaveKey kActiveMapName{"ActiveMapName", String};
+// The id code of the depot job being driven; the hub removes it from the accepted jobs when its truck
+// comes back paid.
+inline constexpr SaveKey kActiveSpecialName{"ActiveSpecialName", String};
 // The catalogue index of the vehicle last driven into the own-vehicle garage (written by catalogue
 // vehicles and hub cars, read by the zone arrival); absent reads 0.
 inline constexpr SaveKey kInGarageCar{"InGarageCar", Int};
@@ -148,6 +151,7 @@ inline constexpr SaveKey kCoreKeys[] = {
     kMissionTruckState,
     kMissionEquipTruck,
     kActiveMapName,
+    kActiveSpecialName,
     kInGarageCar,
     kCompanyName,
     kRCompanyColor,

@@ -17,10 +17,15 @@ inline constexpr SaveKey kPlayerGoScene{"PlayerGoScene", Int};
 // 1: the player comes back to the business zone from the own-vehicle garage.
 inline constexpr SaveKey kGarageHome{"GarageHome", Int};
 
+// 1: the player arrives driving a hub car, through a zone-change trigger.
+inline constexpr SaveKey kCarGoScene{"CarGoScene", Int};
+// Which hub car arrives: its vehicle id, the index into the zone's hub cars; never cleared.
+inline constexpr SaveKey kCarGo{"CarGo", Int};
+// 1: the player comes back from a bus ride.
+inline constexpr SaveKey kBusStop{"BusStop", Int};
+
 inline constexpr SaveKey kHubKeys[] = {
-    kMobileRunValue,
-    kPlayerGoScene,
-    kGarageHome,
+    kMobileRunValue, kPlayerGoScene, kGarageHome, kCarGoScene, kCarGo, kBusStop,
 };
 
 }  // namespace game::keys

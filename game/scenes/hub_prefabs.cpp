@@ -1,14 +1,26 @@
 // The walking hub's prefabs: the walking player, what the look ray can act on, the showroom's door,
-// the way back from the places the zones lead to and the barrier arms.
+// the way back from the places the zones lead to, the barrier arms, the zone arrival with its parking
+// and the hub cars.
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/hub/back_to_zone.h"
 #include "game/hub/car_barricade.h"
+#include "game/hub/car_script.h"
 #include "game/hub/first_person_look.h"
 #include "game/hub/first_person_movement.h"
+#include "game/hub/fp_zone.h"
+#include "game/hub/fp_zone_functions.h"
 #include "game/hub/player_code.h"
 #include "game/hub/sell_area_entrance.h"
 #include "game/hub/walking_player.h"
@@ -16,6 +28,32 @@
 
 namespace game {
 using namespace engine;
+
+namespace {
+
+// A registered prefab as a template the game can copy at run time, built with its defaults (its
+// references left out). A name that is not registered, or a prefab that makes its own object, is a
+// level error: the template stays empty and the game treats it as missing.
+Prefab TemplateOf(const std::string& name, const std::string& where) {
+    const PrefabDef* def = Prefabs().Find(name);
+    if (def == nullptr || !def->build) {
+        Debug::LogError("level object " + where + ": \"" + name + "\" is not a prefab the game can copy");
+        return {};
+    }
+    return [def, name](GameObject& root) {
+        static const std::map<std::string, ParamValue> kDefaults;
+        PrefabContext ctx(&root, name, def->params, kDefaults);
+        def->build(ctx);
+    };
+}
+
+// A reference to a transform, or the object's own when the file leaves it out.
+void LinkTransform(PrefabContext& ctx, const std::string& param, Ref<Transform>& field) {
+    field = ctx.object().transform();
+    ctx.Link(param, [&field](GameObject& go) { field = go.transform(); });
+}
+
+}  // namespace
 
 void RegisterHubPrefabs(PrefabRegistry& r) {
     // The walking player standing on its position, facing along its rotation.
@@ -79,6 +117,115 @@ void RegisterHubPrefabs(PrefabRegistry& r) {
         .Range(0.0f, 600.0f)
         .Bool("isLocked", false)
         .Dynamic();
+
+    // The zone arrival: where the player arrives by bus, through a zone trigger, from the dealer and
+    // the garage, and the truck's return. `trucks` names the zone's hub cars by vehicle id. The HUD
+    // canvas and the hub cars' camera are the zone's own, handed over by its code.
+    r.Add("ZoneArrival",
+          [](PrefabContext& ctx) {
+              auto* arrival = ctx.object().AddComponent<FPZoneFunctions>();
+              Ref<FPZoneFunctions> self(arrival);
+              ctx.Link("fPlayer", [self](GameObject& go) {
+                  if (self) self->fPlayer = &go;
+              });
+              ctx.Link("finishCam", [self](GameObject& go) {
+                  if (self) self->finishCam = &go;
+              });
+              const char* points[] = {"carSpawnTransform", "playerSpawnTransform", "busStopTransform",
+                                      "goSceneTransform",  "garageTransform",      "sellAreaTransform"};
+              Ref<Transform>* fields[] = {&arrival->carSpawnTransform, &arrival->playerSpawnTransform,
+                                          &arrival->busStopTransform,  &arrival->goSceneTransform,
+                                          &arrival->garageTransform,   &arrival->sellAreaTransform};
+              for (size_t i = 0; i < std::size(points); ++i) LinkTransform(ctx, points[i], *fields[i]);
+              for (const std::string& name : ctx.Strings("trucks"))
+                  arrival->trucks.push_back(TemplateOf(name, ctx.path()));
+              arrival->lakeZone = ctx.Bool("lakeZone");
+          })
+        .Ref("fPlayer")
+        .Required()
+        .Ref("finishCam")
+        .Ref("carSpawnTransform")
+        .Ref("playerSpawnTransform")
+        .Ref("busStopTransform")
+        .Ref("goSceneTransform")
+        .Ref("garageTransform")
+        .Ref("sellAreaTransform")
+        .Strings("trucks")
+        .Bool("lakeZone", false)
+        .Dynamic();
+
+    // The zone's parking: its spots in parking order, and the engine-start sound of the hub cars.
+    r.Add("Parking",
+          [](PrefabContext& ctx) {
+              auto* parking = ctx.object().AddComponent<FPZone>();
+              Ref<FPZone> self(parking);
+              ctx.Link("spots", [self](GameObject& go) {
+                  if (!self) return;
+                  if (auto* spot = go.GetComponent<ParkZone>()) {
+                      self->parkZones.emplace_back(spot);
+                  } else {
+                      Debug::LogError("Parking: " + go.name + " is not a ParkSpot");
+                  }
+              });
+              auto* source = ctx.object().AddComponent<AudioSource>();
+              parking->soundSource = source;
+              // The one engine clip there is, synthesised: a low rumble that rises.
+              static const std::shared_ptr<const AudioClip> kEngineStart =
+                  ToneGenerator::Tone("EngineStart", 70.0f, 0.8f, 0.5f);
+              parking->engineSound = kEngineStart;
+          })
+        .Refs("spots")
+        .Required()
+        .String("engineClip", "EngineStart")
+        .OneOf({"EngineStart"})
+        .Dynamic();
+
+    // One parking spot, 4 x 12 m, its vehicle standing on the spot (or at `parkTransform`) facing
+    // along the spot's +Z.
+    r.Add("ParkSpot",
+          [](PrefabContext& ctx) {
+              auto* spot = ctx.object().AddComponent<ParkZone>();
+              spot->full = ctx.Bool("full");
+              LinkTransform(ctx, "parkTransform", spot->parkTransform);
+              GameObject* paint = GameObject::Create("Marking", ctx.object().transform());
+              paint->transform()->SetLocalPosition({0.0f, 0.03f, 0.0f});
+              paint->transform()->SetLocalScale({4.0f, 0.02f, 12.0f});
+              auto* mesh = paint->AddComponent<MeshRenderer>();
+              mesh->mesh = Mesh::Primitive(PrimitiveType::Cube);
+              mesh->material()->SetColor(Color(0.42f, 0.42f, 0.45f, 1.0f));
+          })
+        .Bool("full", false)
+        .Ref("parkTransform")
+        .Dynamic();
+
+    // Where a hub car leaves the play area.
+    r.Add("PlayGameZone",
+          [](PrefabContext& ctx) {
+              auto* zone = ctx.object().AddComponent<PlayGameZone>();
+              LinkTransform(ctx, "exitZoneTransform", zone->exitZoneTransform);
+          })
+        .Ref("exitZoneTransform")
+        .Dynamic();
+
+    // A trigger that loads the city zone for anything entering it: put it where only the walker goes.
+    r.Add("CityZoneTrigger",
+          [](PrefabContext& ctx) {
+              ctx.object().layer = Layers::kIgnoreRaycast;
+              auto* box = ctx.object().AddComponent<BoxCollider>();
+              box->SetSize(ctx.Vector("size"));
+              box->SetCenter(ctx.Vector("center"));
+              box->SetIsTrigger(true);
+              ctx.object().AddComponent<CityZoneScript>();
+          })
+        .Vector("size", Vector3(1.0f))
+        .Vector("center")
+        .Dynamic();
+
+    // The hub cars, by vehicle id (9 is the private car).
+    for (int id = 0; id < CarScript::kHubCarCount; ++id)
+        r.Add("HubCar" + std::to_string(id), [id](PrefabContext& ctx) {
+             MakeHubCar(ctx.object(), id);
+         }).Dynamic();
 }
 
 }  // namespace game

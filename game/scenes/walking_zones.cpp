@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
+#include "engine/vehicle/chase_camera.h"
 #include "game/company/depo_manager.h"
 #include "game/core/event_manager.h"
 #include "game/core/language_manager.h"
@@ -30,6 +31,7 @@
 #include "game/hub/first_person_look.h"
 #include "game/hub/first_person_movement.h"
 #include "game/hub/fixed_touch_field.h"
+#include "game/hub/fp_zone_functions.h"
 #include "game/hub/hand_button_function.h"
 #include "game/hub/on_foot_hud.h"
 #include "game/hub/player_canvas_script.h"
@@ -230,6 +232,27 @@ void BuildDrivingSwitch(PlayerCode* player) {
 
 namespace {
 
+// The camera of a hub car the player arrives in: it follows the car it is handed with (the controlled
+// one) from behind. Hidden until a car is entered.
+GameObject* BuildHubCarCamera() {
+    GameObject* go = GameObject::Create("HubCarCamera");
+    go->SetTag("MainCamera");
+    auto* cam = go->AddComponent<Camera>();
+    cam->backgroundColor = Color(0.45f, 0.62f, 0.85f, 1.0f);
+    go->AddComponent<ChaseCamera>();
+    go->SetActive(false);
+    return go;
+}
+
+// The zone's arrival gets what the zone's code makes: the HUD canvas and the hub cars' camera.
+void WireArrival(const BuiltLevel& level, PlayerCode* player) {
+    for (FPZoneFunctions* arrival : level.All<FPZoneFunctions>()) {
+        if (!arrival->canvasObject && player->mainCanvas)
+            arrival->canvasObject = player->mainCanvas->gameObject();
+        if (!arrival->cameraObject) arrival->cameraObject = BuildHubCarCamera();
+    }
+}
+
 // What every walking zone is made of, around the level's walking player.
 void BuildWalkingZone(const BuiltLevel& level, const ZonePlaces& places) {
     PlayerCode* player = LevelWalker(level);
@@ -264,6 +287,7 @@ void BuildWalkingZone(const BuiltLevel& level, const ZonePlaces& places) {
     }
     for (SellAreaEntrance* door : level.All<SellAreaEntrance>())
         door->sellEvent.AddListener(player, [player] { player->CompleteSellEvent(); });
+    WireArrival(level, player);
 }
 
 // A place the zones lead to that is not built yet: its title, a line, and Back to the zone.
@@ -287,6 +311,9 @@ void BuildPlaceholder(const BuiltLevel& level, int title, int body) {
 
 void BuildCityZone(const BuiltLevel& level) {
     BuildWalkingZone(level, {.outdoors = true, .bed = true, .kiosk = true});
+    // Mission drives come back to the city too: the arrival's job removal goes through the depot's
+    // manager, which here holds no board.
+    GameObject::Create("DepoManager")->AddComponent<DepoManager>();
 }
 
 void BuildBusinessZone(const BuiltLevel& level) {

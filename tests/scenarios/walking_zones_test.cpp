@@ -8,6 +8,8 @@
 #include "engine/ui/graphic.h"
 #include "game/core/save_keys.h"
 #include "game/core/scene_indices.h"
+#include "game/fleet/save_keys.h"
+#include "game/hub/player_code.h"
 #include "game/hub/save_keys.h"
 #include "game/scenes/boot.h"
 #include "platform/headless/headless_runner.h"
@@ -56,7 +58,8 @@ TEST(WalkingZones, IntoTheOfficeAndBackThenBackwardsOutByTheRoadBehindToTheCityC
     ASSERT_EQ(zone.Script("key down S\nwait 7s\nkey up S\nwait 10\n"), 0);
     EXPECT_EQ(zone.engine.activeSceneIndex(), kCityCentreScene);
     EXPECT_EQ(SaveStore::GetInt(keys::kLoadedLevel), kCityCentreScene);
-    EXPECT_EQ(SaveStore::GetInt(keys::kPlayerGoScene), 1);
+    // The city centre's arrival took the flag (the player, S still held, walks on from its point).
+    EXPECT_EQ(SaveStore::GetInt(keys::kPlayerGoScene), 0);
 }
 
 TEST(WalkingZones, EveryWayOutOfEveryZoneLeadsWhereItSays) {
@@ -64,6 +67,7 @@ TEST(WalkingZones, EveryWayOutOfEveryZoneLeadsWhereItSays) {
         int from;
         const char* script;  // what the player does
         int to;
+        const char* arrival = "";  // the arrival point the player stands at, when the way back names one
     } exits[] = {
         {kCityZoneScene, "teleport Exits/ToBusiness", kBusinessZoneScene},
         {kCityZoneScene, "teleport Exits/ToCityCentre", kCityCentreScene},
@@ -74,15 +78,23 @@ TEST(WalkingZones, EveryWayOutOfEveryZoneLeadsWhereItSays) {
         {kCityCentreScene, "teleport Exits/ToCity", kCityZoneScene},
         {kCityCentreScene, "teleport Exits/ToBusiness", kBusinessZoneScene},
         {kShowroomHallScene, "teleport Exits/ToCity", kCityZoneScene},
-        {kGarageScene, "click BackButton", kBusinessZoneScene},
-        {kDealerScene, "click BackToZoneButton", kBusinessZoneScene},
+        {kGarageScene, "click BackButton", kBusinessZoneScene, "GarageDoor"},
+        {kDealerScene, "click BackToZoneButton", kBusinessZoneScene, "DealerExit"},
     };
     for (const Exit& e : exits) {
         SCOPED_TRACE(std::to_string(e.from) + ": " + e.script);
         Zone zone(e.from);
         ASSERT_EQ(zone.Script("wait 5\n" + std::string(e.script) + "\nwait 2s\n"), 0);
         EXPECT_EQ(zone.engine.activeSceneIndex(), e.to);
-        EXPECT_EQ(SaveStore::GetInt(keys::kGarageHome), e.from == kGarageScene ? 1 : 0);
-        EXPECT_EQ(SaveStore::GetInt(keys::kGarageSell), e.from == kDealerScene ? 1 : 0);
+        // The zone's arrival takes the flags the way back leaves.
+        EXPECT_EQ(SaveStore::GetInt(keys::kGarageHome), 0);
+        EXPECT_EQ(SaveStore::GetInt(keys::kGarageSell), 0);
+        if (*e.arrival != '\0') {
+            GameObject* point = GameObject::Find(e.arrival);
+            ASSERT_NE(point, nullptr);
+            EXPECT_LT(
+                vec3::Distance(PlayerCode::instance->transform()->position(), point->transform()->position()),
+                0.5f);
+        }
     }
 }

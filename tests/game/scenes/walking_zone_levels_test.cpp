@@ -8,9 +8,15 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
+#include "game/fleet/vehicle_prefabs.h"
 #include "game/hub/back_to_zone.h"
+#include "game/hub/car_barricade.h"
+#include "game/hub/car_script.h"
+#include "game/hub/fp_zone.h"
+#include "game/hub/fp_zone_functions.h"
 #include "game/hub/player_code.h"
 #include "game/hub/sell_area_entrance.h"
 #include "game/scenes/game_data.h"
@@ -97,5 +103,110 @@ TEST(WalkingZoneLevels, ThePlaceholdersGoBackToTheBusinessZoneWithTheirArrivalFl
         ASSERT_EQ(backs.size(), 1u);
         EXPECT_EQ(backs.front()->flag, flag);
         EXPECT_EQ(backs.front()->scene, 9);
+    }
+}
+
+namespace {
+
+// The world box of every enabled collider of `go` and below it.
+bool ColliderBounds(GameObject* go, Vector3& lo, Vector3& hi) {
+    bool any = false;
+    for (Collider* c : go->GetComponentsInChildren<Collider>()) {
+        Vector3 a, b;
+        if (!c->enabled() || c->isTrigger() || !c->GetWorldBounds(a, b)) continue;
+        lo = any ? Vector3(std::min(lo.x, a.x), std::min(lo.y, a.y), std::min(lo.z, a.z)) : a;
+        hi = any ? Vector3(std::max(hi.x, b.x), std::max(hi.y, b.y), std::max(hi.z, b.z)) : b;
+        any = true;
+    }
+    return any;
+}
+
+}  // namespace
+
+// The return's truck rolls 2 m/s along its forward; the gate must be armed (2 s) before it arrives
+// and open before the 5 s end, for the shortest pickup and the longest tractor alike.
+TEST(WalkingZoneLevels, EveryJobVehicleRollingInFirstTouchesTheGateBetween2Point5And4Seconds) {
+    for (const char* file : {"business.json", "city.json"}) {
+        SCOPED_TRACE(file);
+        Engine engine;
+        BuiltLevel level;
+        {
+            Engine::BuildScope scope(engine);
+            level = LevelLoader::Load(GameData::Get().levels.at(file));
+            GameObject::Create("VehiclePrefabs")
+                ->AddComponent<VehiclePrefabs>()
+                ->Fill(GameData::Get().vehicles);
+        }
+        engine.Tick(0.0f);
+        std::vector<FPZoneFunctions*> arrivals = level.All<FPZoneFunctions>();
+        std::vector<CarBarricade*> gates = level.All<CarBarricade>();
+        ASSERT_EQ(arrivals.size(), 1u);
+        ASSERT_EQ(gates.size(), 1u);
+        EXPECT_FALSE(gates.front()->isLocked);
+        ASSERT_TRUE(arrivals.front()->finishCam);
+        EXPECT_FALSE(arrivals.front()->finishCam->activeSelf()) << "the return's camera waits inactive";
+        const Transform* start = arrivals.front()->carSpawnTransform.get();
+        const Vector3 fwd = start->forward();
+        Vector3 gateLo, gateHi;
+        ASSERT_TRUE(gates.front()->GetComponent<Collider>()->GetWorldBounds(gateLo, gateHi));
+        const float gateNear = std::min(glm::dot(gateLo, fwd), glm::dot(gateHi, fwd));
+        const Vector3 side = glm::cross(vec3::up, fwd);
+        const VehiclePrefabs* catalogue = VehiclePrefabs::instance.get();
+        for (int category = 0; category < 3; ++category) {
+            for (const Trucks& t : *catalogue->List(category)) {
+                GameObject* truck = Instantiate(t.truckObject, start->position(), start->rotation());
+                Vector3 lo, hi;
+                ASSERT_TRUE(ColliderBounds(truck, lo, hi));
+                const float front = std::max(glm::dot(lo, fwd), glm::dot(hi, fwd));
+                const float seconds = (gateNear - front) / FPZoneFunctions::kReturnSpeed;
+                EXPECT_GE(seconds, 2.5f) << truck->name;
+                EXPECT_LE(seconds, 4.0f) << truck->name;
+                // and it rolls through the trigger, not past it
+                const float mid = glm::dot(start->position(), side);
+                EXPECT_GT(mid, std::min(glm::dot(gateLo, side), glm::dot(gateHi, side)) + 1.0f);
+                EXPECT_LT(mid, std::max(glm::dot(gateLo, side), glm::dot(gateHi, side)) - 1.0f);
+                Destroy(truck);
+            }
+        }
+    }
+}
+
+TEST(WalkingZoneLevels, TheBusinessZonesLotIsThreeByThreeSpotsAndItsArrivalPointsStandClearOfTheirTriggers) {
+    Engine engine;
+    BuiltLevel level;
+    {
+        Engine::BuildScope scope(engine);
+        level = LevelLoader::Load(GameData::Get().levels.at("business.json"));
+    }
+    engine.Tick(0.0f);
+    ASSERT_TRUE(FPZone::instance);
+    const auto& spots = FPZone::instance->parkZones;
+    ASSERT_EQ(spots.size(), 9u);
+    for (size_t i = 0; i < spots.size(); ++i) {
+        for (size_t j = i + 1; j < spots.size(); ++j) {
+            const Vector3 a = spots[i]->transform()->position(), b = spots[j]->transform()->position();
+            EXPECT_TRUE(std::abs(a.x - b.x) >= 4.0f - 1e-3f || std::abs(a.z - b.z) >= 12.0f - 1e-3f)
+                << "spots " << i << " and " << j << " overlap";
+        }
+    }
+    FPZoneFunctions* arrival = level.All<FPZoneFunctions>().front();
+    ASSERT_EQ(arrival->trucks.size(), static_cast<size_t>(CarScript::kHubCarCount));
+    for (const Prefab& car : arrival->trucks) EXPECT_TRUE(car);
+
+    // The dealer's exit stands 4 m or more outside its door's trigger, facing away from it.
+    Vector3 lo, hi;
+    ASSERT_TRUE(level.Find("Dealer/Entrance")->GetComponent<Collider>()->GetWorldBounds(lo, hi));
+    const Transform* exit = arrival->sellAreaTransform.get();
+    EXPECT_GE(DistanceToBox(exit->position(), lo, hi), 4.0f);
+    EXPECT_LT(glm::dot(exit->forward(), (lo + hi) * 0.5f - exit->position()), 0.0f);
+    // Nobody arrives inside a trigger.
+    for (const Ref<Transform>* point : {&arrival->busStopTransform, &arrival->goSceneTransform,
+                                        &arrival->garageTransform, &arrival->playerSpawnTransform}) {
+        for (GameObject* go : level.objects()) {
+            Collider* c = go->GetComponent<Collider>();
+            if (c == nullptr || !c->isTrigger() || !c->GetWorldBounds(lo, hi)) continue;
+            EXPECT_GE(DistanceToBox((*point)->position(), lo, hi), 1.5f)
+                << (*point)->gameObject()->name << " in " << go->name;
+        }
     }
 }

@@ -1,0 +1,88 @@
+#include "game/hub/car_script.h"
+
+#include <string>
+
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/vehicle/vehicle_factory.h"
+#include "game/hub/fp_zone.h"
+#include "game/hub/hand_button_function.h"
+#include "game/hub/player_code.h"
+
+namespace game {
+using namespace engine;
+
+namespace {
+void SetBodyKinematic(const Component& c, bool on) {
+    if (auto* body = c.GetComponent<Rigidbody>()) body->SetIsKinematic(on);
+}
+
+// A colour per car, so the ten cars tell apart.
+Color HubCarColour(int carId) {
+    static const Color kColours[CarScript::kHubCarCount] = {
+        {0.85f, 0.2f, 0.15f, 1}, {0.2f, 0.45f, 0.85f, 1},  {0.95f, 0.8f, 0.2f, 1}, {0.25f, 0.7f, 0.35f, 1},
+        {0.9f, 0.9f, 0.92f, 1},  {0.15f, 0.15f, 0.18f, 1}, {0.9f, 0.5f, 0.15f, 1}, {0.55f, 0.3f, 0.7f, 1},
+        {0.5f, 0.75f, 0.8f, 1},  {0.55f, 0.1f, 0.15f, 1},
+    };
+    return kColours[static_cast<unsigned>(carId) % CarScript::kHubCarCount];
+}
+}  // namespace
+
+void CarScript::EnterCar() {
+    if (GameObject* cam = cameraObj.get()) {
+        cam->SetActive(true);
+    } else {
+        Debug::LogOnce("hub.CarScript.noCamera", LogLevel::Warning,
+                       "hub car: no camera object handed over; the view stays where it was");
+    }
+    if (GameObject* player = playerObj.get()) player->SetActive(false);
+    if (FPZone* zone = FPZone::instance.get()) zone->PlayEngineSound();
+    SetBodyKinematic(*this, false);
+    entered = true;
+}
+
+void CarScript::Update() {
+    if (!entered) return;
+    const bool exitFlag = HandButtonFunction::exitEvent;
+    if (!Input::GetKeyDown(KeyCode::F) && !exitFlag) return;
+    HandButtonFunction::exitEvent = false;
+    ExitCar();
+}
+
+void CarScript::ExitCar() {
+    GameObject* player = playerObj.get();
+    if (player != nullptr) {
+        const Transform* exit = carenterexitTransform ? carenterexitTransform.get() : transform();
+        player->transform()->SetPosition(exit->position());
+    }
+    if (GameObject* cam = cameraObj.get()) cam->SetActive(false);
+    if (player != nullptr) {
+        player->SetActive(true);
+        if (auto* code = player->GetComponent<PlayerCode>()) {
+            code->triggeredCar = false;
+            code->mvs = nullptr;
+        }
+    }
+    SetBodyKinematic(*this, true);
+    entered = false;
+}
+
+void MakeHubCar(GameObject& root, int carId) {
+    VehicleBlueprint bp = VehicleBlueprint::Pickup();
+    bp.name = "HubCar" + std::to_string(carId);
+    bp.paint = HubCarColour(carId);
+    BuildVehicle(root, bp, "hub." + std::to_string(carId));
+    root.SetTag("Car");
+    GameObject* exit = GameObject::Create("ExitPoint", root.transform());
+    exit->transform()->SetLocalPosition({-1.5f - bp.track * 0.5f, 0.0f, 0.0f});
+    SetBodyKinematic(*root.transform(), true);
+    auto* script = root.AddComponent<CarScript>();
+    script->carID = carId;
+    script->carenterexitTransform = exit->transform();
+    script->SetEnabled(false);
+}
+
+}  // namespace game
