@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/debug.h"
 #include "engine/core/input.h"
@@ -55,16 +56,16 @@ std::shared_ptr<Sprite> PartIcon(int part) {
 // One row of the parts panel: picture, name and the owned tick; pressing it previews the part.
 void BuildPartRow(GameObject& row) {
     RectTransform* rt = RequireRectTransform(&row);
-    rt->sizeDelta = {400.0f, 64.0f};
+    rt->sizeDelta = {400.0f, 52.0f};
     row.AddComponent<Image>()->color = kRowColor;
     auto* script = row.AddComponent<PartsUIScript>();
     auto* button = row.AddComponent<Button>();
     button->onClick.AddListener(script, [script] { script->OpenPartFunction(); });
     Transform* t = row.transform();
-    GameObject* icon = ui::Panel(t, "Icon", {{0.0f, 0.5f}, {38, 0}, {48, 48}}, Color::white());
+    GameObject* icon = ui::Panel(t, "Icon", {{0.0f, 0.5f}, {34, 0}, {40, 40}}, Color::white());
     icon->GetComponent<Image>()->raycastTarget = false;
     script->partsImage = icon->GetComponent<Image>();
-    Text* name = ui::Label(t, "Name", {{0.0f, 0.5f}, {210, 0}, {260, 56}}, -1, 22);
+    Text* name = ui::Label(t, "Name", {{0.0f, 0.5f}, {200, 0}, {260, 48}}, -1, 22);
     name->alignment = TextAnchor::MiddleLeft;
     script->partsText = name;
     GameObject* tick = ui::Panel(t, "Tick", {{1.0f, 0.5f}, {-34, 0}, {30, 30}}, kTickColor);
@@ -73,9 +74,23 @@ void BuildPartRow(GameObject& row) {
     script->tickObject = tick;
 }
 
-void Enlarge(GameObject* go) {
-    go->transform()->SetLocalScale(Vector3(kTouchScale, kTouchScale, 1.0f));
-}
+// The dealer's controls grow under a finger, also when the window turns to touch after the scene
+// was built (a first touch on the screen).
+class TouchSizedControls : public Behaviour {
+public:
+    std::vector<Ref<GameObject>> controls;
+    void Update() override {
+        const bool touch = Input::touchMode();
+        if (touch == applied_) return;
+        applied_ = touch;
+        const float k = touch ? kTouchScale : 1.0f;
+        for (const Ref<GameObject>& c : controls)
+            if (GameObject* go = c.get()) go->transform()->SetLocalScale(Vector3(k, k, 1.0f));
+    }
+
+private:
+    bool applied_ = false;
+};
 
 }  // namespace
 
@@ -110,7 +125,6 @@ void BuildDealerScene(const BuiltLevel& level) {
         dealer->partTypes.push_back({PartIcon(static_cast<int>(i)),
                                      std::vector<std::string>(types[i].name.begin(), types[i].name.end())});
     dealer->partsPrefab = BuildPartRow;
-    const bool touch = Input::touchMode();
 
     GameObject* canvas = ui::Canvas("DealerCanvas");
     Transform* c = canvas->transform();
@@ -155,34 +169,30 @@ void BuildDealerScene(const BuiltLevel& level) {
         })->gameObject();
 
     // The parts panel: a row per part slot of the vehicle on show, the purchase box, and Close.
-    GameObject* parts = ui::Panel(c, "PartsPanel", {{1.0f, 0.5f}, {-240, -20}, {440, 560}});
+    GameObject* parts = ui::Panel(c, "PartsPanel", {{1.0f, 0.5f}, {-300, -30}, {440, 500}});
     Transform* p = parts->transform();
     dealer->partsPanel = parts;
-    ui::Label(p, "PartsTitle", {{0.5f, 1.0f}, {0, -32}, {420, 44}}, kTextVehicleParts, 28);
+    ui::Label(p, "PartsTitle", {{0.5f, 1.0f}, {0, -26}, {420, 40}}, kTextVehicleParts, 28);
     GameObject* rows = GameObject::Create("PartsParent", p);
     RectTransform* rr = RequireRectTransform(rows);
     rr->anchorMin = rr->anchorMax = {0.5f, 1.0f};
-    rr->anchoredPosition = {0.0f, -230.0f};
-    rr->sizeDelta = {400.0f, 330.0f};
+    rr->anchoredPosition = {0.0f, -195.0f};
+    rr->sizeDelta = {400.0f, 300.0f};
     auto* column = rows->AddComponent<VerticalLayoutGroup>();
     column->spacing = 6.0f;
     dealer->partsParent = rows->transform();
-    GameObject* box = ui::Panel(p, "PartsBuyBox", {{0.5f, 0.0f}, {0, 130}, {400, 70}}, kRowColor);
+    GameObject* box = ui::Panel(p, "PartsBuyBox", {{0.5f, 0.0f}, {0, 110}, {400, 64}}, kRowColor);
     dealer->partsBuyObject = box;
     dealer->partPriceText =
         ui::Label(box->transform(), "PartPriceText", {{0.0f, 0.5f}, {100, 0}, {180, 56}}, -1, 30);
     ui::Button(box->transform(), "BuyPartButton", {{1.0f, 0.5f}, {-100, 0}, {180, 56}}, kTextBuyPart, dealer,
                [dealer] { dealer->BuyPart(); });
     box->SetActive(false);
-    ui::Button(p, "ClosePartsButton", {{0.5f, 0.0f}, {0, 50}, {200, 60}}, kTextClose, dealer,
+    ui::Button(p, "ClosePartsButton", {{0.5f, 0.0f}, {0, 42}, {200, 56}}, kTextClose, dealer,
                [dealer] { dealer->ClosePartsPanel(); });
     parts->SetActive(false);
 
-    if (touch) {
-        Enlarge(back);
-        Enlarge(buy);
-        Enlarge(parts);
-    }
+    canvas->AddComponent<TouchSizedControls>()->controls = {back, buy, parts};
 }
 
 }  // namespace game
