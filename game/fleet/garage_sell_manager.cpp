@@ -7,6 +7,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/save/save_database.h"
 #include "engine/ui/graphic.h"
@@ -228,6 +229,13 @@ void GarageSellManager::FitCamera() {
     cam->maxDistance = maxCameraDistance;
     cam->minDistance = std::min(radius + 1.0f, distance);
     cam->distance = distance;
+    // A vehicle too long for the hall's reach (a big truck with its trailer) widens the view instead,
+    // so the whole of it stays on screen from any angle.
+    if (auto* lens = cam->GetComponent<Camera>()) {
+        if (baseFieldOfView_ <= 0.0f) baseFieldOfView_ = lens->fieldOfView;
+        const float fit = 2.0f * std::asin(std::min(radius / distance, 1.0f)) * Mathf::Rad2Deg;
+        lens->fieldOfView = std::clamp(fit, baseFieldOfView_, kMaxFieldOfView);
+    }
     // However far it is zoomed out, the view never looks down from above the roof.
     const float focusY = target->position().y + cam->targetOffset.y;
     const float rise = (maxCameraHeight - focusY) / maxCameraDistance;

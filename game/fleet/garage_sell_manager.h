@@ -73,10 +73,12 @@ public:
 
     // The camera's distance is fitted to the vehicle on show: the vehicle's bounding radius times
     // kCameraFit plus kCameraMargin, never beyond maxCameraDistance, and its pitch keeps it below
-    // maxCameraHeight (world y), so the orbit stays inside the hall; all in metres.
+    // maxCameraHeight (world y), so the orbit stays inside the hall; all in metres. A vehicle that
+    // needs more room widens the camera's field of view, up to kMaxFieldOfView.
     static constexpr float kCameraFit = 1.5f;
     static constexpr float kCameraMargin = 3.5f;
-    static constexpr float kAimBelow = 0.25f;  // of the radius
+    static constexpr float kAimBelow = 0.25f;        // of the radius
+    static constexpr float kMaxFieldOfView = 80.0f;  // degrees, vertical
     float maxCameraDistance = 15.0f;
     float maxCameraHeight = 9.0f;
 
@@ -117,6 +119,7 @@ private:
     void HidePurchaseBox();
     bool ValidPart(int id, const char* operation) const;
     bool partOffered_ = false;
+    float baseFieldOfView_ = 0.0f;  // the camera's own, taken at the first fit
 };
 
 }  // namespace game
