@@ -10,25 +10,41 @@ namespace engine {
 
 // ---- controller --------------------------------------------------------------------------------
 
+const AnimatorStateDef* AnimatorLayerDef::FindState(std::string_view stateName) const {
+    for (const AnimatorStateDef& s : states)
+        if (s.name == stateName) return &s;
+    return nullptr;
+}
+
+AnimatorController::AnimatorController() {
+    layers_.push_back({kBaseLayer, {}, {}, {}});
+}
+
 AnimatorController& AnimatorController::AddParameter(std::string name, AnimatorParameterType type, float v) {
     parameters_.push_back({std::move(name), type, v});
     return *this;
 }
 
+AnimatorController& AnimatorController::AddLayer(std::string name) {
+    layers_.push_back({std::move(name), {}, {}, {}});
+    return *this;
+}
+
 AnimatorController& AnimatorController::AddState(std::string name, std::shared_ptr<const TweenClip> clip,
                                                  float speed) {
-    if (states_.empty() && defaultState_.empty()) defaultState_ = name;
-    states_.push_back({std::move(name), std::move(clip), speed});
+    AnimatorLayerDef& layer = layers_.back();
+    if (layer.states.empty() && layer.defaultState.empty()) layer.defaultState = name;
+    layer.states.push_back({std::move(name), std::move(clip), speed});
     return *this;
 }
 
 AnimatorController& AnimatorController::SetDefaultState(std::string name) {
-    defaultState_ = std::move(name);
+    layers_.back().defaultState = std::move(name);
     return *this;
 }
 
 AnimatorController& AnimatorController::AddTransition(AnimatorTransition t) {
-    transitions_.push_back(std::move(t));
+    layers_.back().transitions.push_back(std::move(t));
     return *this;
 }
 
@@ -51,10 +67,10 @@ AnimatorController& AnimatorController::AddBoolTransition(std::string from, std:
     return AddTransition(std::move(t));
 }
 
-const AnimatorStateDef* AnimatorController::FindState(std::string_view name) const {
-    for (const AnimatorStateDef& s : states_)
-        if (s.name == name) return &s;
-    return nullptr;
+int AnimatorController::GetLayerIndex(std::string_view name) const {
+    for (size_t i = 0; i < layers_.size(); ++i)
+        if (layers_[i].name == name) return static_cast<int>(i);
+    return -1;
 }
 
 const AnimatorController::Parameter* AnimatorController::FindParameter(std::string_view name) const {
@@ -68,12 +84,11 @@ const AnimatorController::Parameter* AnimatorController::FindParameter(std::stri
 void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
     controller_ = std::move(c);
     values_.clear();
-    state_.clear();
-    time_ = 0.0f;
+    layers_.clear();
     if (!controller_) return;
     for (const auto& p : controller_->parameters())
         values_.push_back(p.type == AnimatorParameterType::Trigger ? 0.0f : p.defaultValue);
-    Enter(controller_->defaultState(), 0.0f);
+    for (const AnimatorLayerDef& layer : controller_->layers()) layers_.push_back({layer.defaultState, 0.0f});
 }
 
 int Animator::ParamIndex(std::string_view name, AnimatorParameterType type) const {
@@ -128,30 +143,44 @@ int Animator::GetInteger(std::string_view n) const {
     return i >= 0 ? static_cast<int>(std::lround(values_[static_cast<size_t>(i)])) : 0;
 }
 
-void Animator::Enter(const std::string& state, float time) {
-    state_ = state;
-    time_ = time;
+bool Animator::Play(std::string_view stateName, float normalizedTime) {
+    return Play(stateName, 0, normalizedTime);
 }
 
-bool Animator::Play(std::string_view stateName, float normalizedTime) {
-    const AnimatorStateDef* s = controller_ ? controller_->FindState(stateName) : nullptr;
-    if (s == nullptr) {
-        Debug::LogOnce("Animator.Play." + gameObject()->name + "." + std::string(stateName),
-                       LogLevel::Warning,
-                       "Animator on '" + gameObject()->name + "': no state '" + std::string(stateName) + "'");
+bool Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    const std::string& owner = gameObject()->name;
+    if (!controller_ || layer < 0 || layer >= layerCount()) {
+        Debug::LogOnce("Animator.layer." + owner + "." + std::to_string(layer), LogLevel::Warning,
+                       "Animator on '" + owner + "': no layer " + std::to_string(layer));
         return false;
     }
-    Enter(s->name, s->clip ? normalizedTime * s->clip->length() : 0.0f);
+    const AnimatorStateDef* s = controller_->layers()[static_cast<size_t>(layer)].FindState(stateName);
+    if (s == nullptr) {
+        Debug::LogOnce("Animator.Play." + owner + "." + std::string(stateName), LogLevel::Warning,
+                       "Animator on '" + owner + "': no state '" + std::string(stateName) + "'");
+        return false;
+    }
+    LayerRun& run = layers_[static_cast<size_t>(layer)];
+    run.state = s->name;
+    run.time = s->clip ? normalizedTime * s->clip->length() : 0.0f;
     return true;
 }
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const {
+const std::string& Animator::currentState(int layer) const {
+    static const std::string kNone;
+    if (layer < 0 || layer >= layerCount()) return kNone;
+    return layers_[static_cast<size_t>(layer)].state;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     AnimatorStateInfo info;
-    info.name = state_;
-    const AnimatorStateDef* s = controller_ ? controller_->FindState(state_) : nullptr;
+    if (!controller_ || layer < 0 || layer >= layerCount()) return info;
+    const LayerRun& run = layers_[static_cast<size_t>(layer)];
+    info.name = run.state;
+    const AnimatorStateDef* s = controller_->layers()[static_cast<size_t>(layer)].FindState(run.state);
     if (s != nullptr && s->clip) {
         info.length = s->clip->length();
-        info.normalizedTime = info.length > 0.0f ? time_ / info.length : 1.0f;
+        info.normalizedTime = info.length > 0.0f ? run.time / info.length : 1.0f;
     }
     return info;
 }
@@ -192,32 +221,38 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 
 void Animator::Step(float seconds) {
     if (!controller_) return;
-    const AnimatorStateDef* cur = controller_->FindState(state_);
-    const float before = time_;
-    if (cur != nullptr) time_ += seconds * speed * cur->speed;
+    const auto& defs = controller_->layers();
+    for (size_t i = 0; i < defs.size() && i < layers_.size(); ++i) StepLayer(defs[i], layers_[i], seconds);
+}
+
+void Animator::StepLayer(const AnimatorLayerDef& def, LayerRun& run, float seconds) {
+    const AnimatorStateDef* cur = def.FindState(run.state);
+    const float before = run.time;
+    if (cur != nullptr) run.time += seconds * speed * cur->speed;
     if (cur != nullptr && cur->clip) {
-        cur->clip->FireEvents(*gameObject(), before, time_);
+        cur->clip->FireEvents(*gameObject(), before, run.time);
         // The state being left still reaches this frame's pose (a fade ends fully dark).
-        cur->clip->Sample(*gameObject(), cur->clip->WrapTime(time_));
+        cur->clip->Sample(*gameObject(), cur->clip->WrapTime(run.time));
     }
 
     // Any-state transitions are tried first, then those leaving the current state.
     for (int pass = 0; pass < 2; ++pass) {
         bool taken = false;
-        for (const AnimatorTransition& t : controller_->transitions()) {
+        for (const AnimatorTransition& t : def.transitions) {
             bool fromAny = t.from.empty();
             if ((pass == 0) != fromAny) continue;
-            if (!fromAny && t.from != state_) continue;
-            if (fromAny && t.to == state_ && !t.canTransitionToSelf) continue;
+            if (!fromAny && t.from != run.state) continue;
+            if (fromAny && t.to == run.state && !t.canTransitionToSelf) continue;
             if (!ConditionsHold(t)) continue;
             if (t.hasExitTime) {
                 float len = (cur && cur->clip) ? cur->clip->length() : 0.0f;
-                float norm = len > 0.0f ? time_ / len : 1.0f;
+                float norm = len > 0.0f ? run.time / len : 1.0f;
                 if (norm < t.exitTime) continue;
             }
-            if (controller_->FindState(t.to) == nullptr) {
-                Debug::LogOnce("Animator.to." + t.to, LogLevel::Warning,
-                               "Animator: transition to unknown state '" + t.to + "'");
+            if (def.FindState(t.to) == nullptr) {
+                Debug::LogOnce(
+                    "Animator.to." + def.name + "." + t.to, LogLevel::Warning,
+                    "Animator: transition to unknown state '" + t.to + "' in layer '" + def.name + "'");
                 continue;
             }
             for (const AnimatorCondition& c : t.conditions) {
@@ -226,16 +261,17 @@ void Animator::Step(float seconds) {
                     for (size_t k = 0; k < controller_->parameters().size(); ++k)
                         if (controller_->parameters()[k].name == c.parameter) values_[k] = 0.0f;
             }
-            Enter(t.to, 0.0f);
+            run.state = t.to;
+            run.time = 0.0f;
             taken = true;
             break;
         }
         if (taken) break;
     }
 
-    const AnimatorStateDef* now = controller_->FindState(state_);
+    const AnimatorStateDef* now = def.FindState(run.state);
     if (now != cur && now != nullptr && now->clip)
-        now->clip->Sample(*gameObject(), now->clip->WrapTime(time_));
+        now->clip->Sample(*gameObject(), now->clip->WrapTime(run.time));
 }
 
 void Animator::LateUpdate() {

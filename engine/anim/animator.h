@@ -13,6 +13,13 @@
 // clip's first pose is applied in the same frame.
 //
 // A disabled Animator holds still; parameters set meanwhile take effect once it is enabled again.
+//
+// Layers: a controller holds one or more layers, each a machine of its own (states, transitions, a
+// default state) over the shared parameters. Every layer keeps its own current state and time and
+// steps each frame, in layer order, so a layer's clip is applied after those of the layers before
+// it. A piece of furniture gives each movable part a layer, and a drawer sliding never waits for
+// another. The builder calls (AddState, SetDefaultState, AddTransition...) go to the layer added
+// last; a controller starts with the base layer, index 0, which the calls without a layer read.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,16 +54,30 @@ struct AnimatorStateDef {
     float speed = 1.0f;
 };
 
+struct AnimatorLayerDef {
+    std::string name;
+    std::vector<AnimatorStateDef> states;
+    std::vector<AnimatorTransition> transitions;
+    std::string defaultState;
+    const AnimatorStateDef* FindState(std::string_view stateName) const;
+};
+
 class AnimatorController {
 public:
+    static constexpr const char* kBaseLayer = "Base Layer";
+
     struct Parameter {
         std::string name;
         AnimatorParameterType type;
         float defaultValue = 0.0f;
     };
 
+    AnimatorController();
+
     AnimatorController& AddParameter(std::string name, AnimatorParameterType type, float defaultValue = 0.0f);
-    // The first state added is where the machine starts unless SetDefaultState says otherwise.
+    // A new, empty layer; the state and transition calls that follow build it.
+    AnimatorController& AddLayer(std::string name);
+    // The first state added to a layer is where it starts unless SetDefaultState says otherwise.
     AnimatorController& AddState(std::string name, std::shared_ptr<const TweenClip> clip, float speed = 1.0f);
     AnimatorController& SetDefaultState(std::string name);
     AnimatorController& AddTransition(AnimatorTransition t);
@@ -65,17 +86,20 @@ public:
     AnimatorController& AddBoolTransition(std::string from, std::string to, std::string boolean, bool value);
 
     const std::vector<Parameter>& parameters() const { return parameters_; }
-    const std::vector<AnimatorStateDef>& states() const { return states_; }
-    const std::vector<AnimatorTransition>& transitions() const { return transitions_; }
-    const std::string& defaultState() const { return defaultState_; }
-    const AnimatorStateDef* FindState(std::string_view name) const;
+    const std::vector<AnimatorLayerDef>& layers() const { return layers_; }
+    int layerCount() const { return static_cast<int>(layers_.size()); }
+    // The layer's index, or -1 when no layer has that name.
+    int GetLayerIndex(std::string_view name) const;
+    // The base layer's.
+    const std::vector<AnimatorStateDef>& states() const { return layers_.front().states; }
+    const std::vector<AnimatorTransition>& transitions() const { return layers_.front().transitions; }
+    const std::string& defaultState() const { return layers_.front().defaultState; }
+    const AnimatorStateDef* FindState(std::string_view name) const { return layers_.front().FindState(name); }
     const Parameter* FindParameter(std::string_view name) const;
 
 private:
     std::vector<Parameter> parameters_;
-    std::vector<AnimatorStateDef> states_;
-    std::vector<AnimatorTransition> transitions_;
-    std::string defaultState_;
+    std::vector<AnimatorLayerDef> layers_;  // never empty
 };
 
 struct AnimatorStateInfo {
@@ -108,23 +132,30 @@ public:
     int GetInteger(std::string_view name) const;
     bool IsTriggerSet(std::string_view name) const;
 
-    // Jumps to a state at once (normalizedTime into its clip); false for an unknown state.
+    // Jumps to a state of the base layer (or of `layer`) at once, normalizedTime into its clip; false
+    // (logged once) for an unknown state or layer.
     bool Play(std::string_view stateName, float normalizedTime = 0.0f);
-    AnimatorStateInfo GetCurrentAnimatorStateInfo() const;
-    const std::string& currentState() const { return state_; }
+    bool Play(std::string_view stateName, int layer, float normalizedTime);
+    // The base layer's (or `layer`'s) current state; an unknown layer reads as an empty state.
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+    const std::string& currentState(int layer = 0) const;
+    int layerCount() const { return static_cast<int>(layers_.size()); }
 
     // Advances by `seconds` and applies the pose (the frame does this; tests may call it).
     void Step(float seconds);
     void LateUpdate() override;
 
 private:
+    struct LayerRun {
+        std::string state;
+        float time = 0.0f;  // seconds in the current state (before wrapping)
+    };
     int ParamIndex(std::string_view name, AnimatorParameterType type) const;
     bool ConditionsHold(const AnimatorTransition& t) const;
-    void Enter(const std::string& state, float time);
+    void StepLayer(const AnimatorLayerDef& def, LayerRun& run, float seconds);
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<float> values_;
-    std::string state_;
-    float time_ = 0.0f;  // seconds in the current state (before wrapping)
+    std::vector<LayerRun> layers_;  // one per layer of the controller
 };
 
 }  // namespace engine

@@ -138,6 +138,9 @@ enum TextId : int {
     kTextAddParts = 2501,
     kTextBuyPart = 2502,
     kTextVehicleParts = 2503,
+    // the player's needs and the kiosk
+    kTextBuy = 3100,
+    kTextNeedsRefillAd = 3101,
 };
 
 inline constexpr int kControllerNameCount = 4;
@@ -267,6 +270,8 @@ inline constexpr int kShownTextIds[] = {
     kTextRestart,
     kTextUnflip,
     kTextPause,
+    kTextBuy,
+    kTextNeedsRefillAd,
 };
 
 }  // namespace game

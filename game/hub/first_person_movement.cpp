@@ -12,6 +12,7 @@
 #include "engine/ui/joystick.h"
 #include "game/core/scene_singleton.h"
 #include "game/hub/player_code.h"
+#include "game/hub/player_stats.h"
 #include "game/hub/save_keys.h"
 
 namespace game {
@@ -23,9 +24,11 @@ float FirstPersonMovement::StoredRunValue() {
 }
 
 bool FirstPersonMovement::NeedsAllowRefill() {
-    // The player's needs (hunger and thirst) gate the refill once they exist in the hub; until
-    // then nothing holds it back.
-    return true;
+    // A hungry or thirsty walker gets no breath back. Where there are no needs (a developer scene)
+    // nothing holds the refill back.
+    PlayerStats* stats = PlayerStats::instance.get();
+    if (stats == nullptr) return true;
+    return stats->drinkValue > kNeedsForRefill && stats->eatValue > kNeedsForRefill;
 }
 
 void FirstPersonMovement::Awake() {

@@ -32,6 +32,7 @@ public:
     static constexpr float kRunSpeed = 12.0f;
     static constexpr float kDrainPerSecond = 0.2f;
     static constexpr float kRefillPerSecond = 0.15f;
+    static constexpr float kNeedsForRefill = 0.1f;  // eat and drink must both be above this
 
     float speed = kWalkSpeed;
     bool canRun = true;

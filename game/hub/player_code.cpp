@@ -24,10 +24,12 @@
 #include "game/core/text_ids.h"
 #include "game/fleet/general_car_manager.h"
 #include "game/fleet/main_vehicle_script.h"
+#include "game/hub/door_controller.h"
 #include "game/hub/first_person_movement.h"
 #include "game/hub/food_settings.h"
 #include "game/hub/hand_button_function.h"
 #include "game/hub/player_canvas_script.h"
+#include "game/hub/player_stats.h"
 #include "game/hub/save_keys.h"
 
 namespace game {
@@ -41,9 +43,9 @@ struct LookRule {
     int prompt;
 };
 
-// Tested in this order; the first tag that matches wins. The house's doors ("DoorHouse") and the
-// doors and furniture ("LodDoor") join the table with their door components: until then such a hit
-// is no match, like any tagged hit without the component its action needs.
+// Tested in this order; the first tag that matches wins. The house's doors ("DoorHouse") join the
+// table with their door component: until then such a hit is no match, like any tagged hit without
+// the component its action needs. A door's prompt is chosen when it is seen (Classify).
 constexpr LookRule kLookRules[] = {
     {"HouseDoor", kActHouseDoor, kTextLeaveHouse},
     {"OutDoor", kActOutDoor, kTextEnterHouse},
@@ -54,6 +56,7 @@ constexpr LookRule kLookRules[] = {
     {"OfficeZone", kActOffice, kTextEnterOffice},
     {"Car", kActCar, kTextEnterVehicle},
     {"Depo", kActDepo, kTextOpenDepot},
+    {"LodDoor", kActLodDoor, kTextOpenDoor},
     {"Food", kActFood, kTextBuyFood},
     {"Kiosk", kActKiosk, kTextOpenKiosk},
 };
@@ -103,6 +106,7 @@ void PlayerCode::FixedUpdate() {
 
 void PlayerCode::ClearLook() {
     activeFood = nullptr;
+    lodDoorScript = nullptr;
     mvs = nullptr;
     infoPaneltype = kActNone;
     infoPanel = false;
@@ -136,8 +140,10 @@ bool PlayerCode::Classify(GameObject* hit) {
     const std::string& tag = HitTag(hit, own);
     GameObject* holder = own != nullptr ? own : hit;
     isFood = false;
+    lodDoorScript = nullptr;
     for (const LookRule& rule : kLookRules) {
         if (tag != rule.tag) continue;
+        int prompt = rule.prompt;
         switch (rule.type) {
             case kActCar: {
                 // Only a catalogue vehicle can be entered; a traffic car carries the tag too.
@@ -145,6 +151,13 @@ bool PlayerCode::Classify(GameObject* hit) {
                 if (car == nullptr) return false;
                 mvs = car;
                 triggeredCar = true;
+                break;
+            }
+            case kActLodDoor: {
+                auto* door = holder->GetComponentInParent<DoorController>();
+                if (door == nullptr) return false;
+                lodDoorScript = door;
+                prompt = door->doorOpened ? kTextCloseDoor : kTextOpenDoor;
                 break;
             }
             case kActFood: {
@@ -159,7 +172,7 @@ bool PlayerCode::Classify(GameObject* hit) {
         }
         infoPanel = true;
         infoPaneltype = rule.type;
-        infoPanelString = rule.prompt;
+        infoPanelString = prompt;
         return true;
     }
     return false;
@@ -261,8 +274,18 @@ void PlayerCode::Act() {
                 Missing("the wallet");
                 break;
             }
-            // Food never refuses: the wallet may go below zero. The needs it feeds come with them.
+            // Food never refuses: the wallet may go below zero.
             wallet->AddMoney(-static_cast<int64_t>(food->moneyValue));
+            if (PlayerStats* stats = PlayerStats::instance.get()) {
+                stats->eatValue += food->eatValues;
+                stats->drinkValue += food->drinkValues;
+            } else {
+                Missing("the player's needs");
+            }
+            break;
+        }
+        case kActLodDoor: {
+            if (DoorController* door = lodDoorScript.get()) door->DoorEvent();
             break;
         }
         case kActDepo: {

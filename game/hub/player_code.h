@@ -5,7 +5,7 @@
 //     faces and classifies its tag into an action type with a prompt text row.
 //   - Every frame the prompt is shown in the chosen language, and E, the hand button or a tap on the
 //     prompt performs the action: the bed's sleep panel, the office visit behind the fade, the kiosk's
-//     panel, a vehicle, a food item, the depot board.
+//     panel, a vehicle, a food item (paid and eaten), a door, the depot board.
 //   - Its triggers move the player to another walking zone, the vehicle dealer or the own-vehicle
 //     garage through the loading scene (each once per scene).
 //   - The return from the showroom's sell area.
@@ -31,6 +31,7 @@ class Text;
 
 namespace game {
 
+class DoorController;
 class FoodSettings;
 class MainVehicleScript;
 class TextLanguageScript;
@@ -77,6 +78,7 @@ public:
     bool isFood = false;
     engine::Ref<engine::Text> foodMoneyText;
     engine::Ref<FoodSettings> activeFood;
+    engine::Ref<DoorController> lodDoorScript;
     bool infoPanel = false;
     engine::Ref<engine::GameObject> infoPanelObject;
     engine::Ref<engine::Text> infoPanelText;

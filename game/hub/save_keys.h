@@ -24,8 +24,28 @@ inline constexpr SaveKey kCarGo{"CarGo", Int};
 // 1: the player comes back from a bus ride.
 inline constexpr SaveKey kBusStop{"BusStop", Int};
 
+// ---- the walking player's needs ----
+// 1: the needs were set up (written once, with the three values full).
+inline constexpr SaveKey kPlayerStats{"PlayerStats", Int};
+// Health, 0..100; kept as it is.
+inline constexpr SaveKey kHealthValue{"HealthValue", Float};
+// Eat (hunger) level, 0..100 (a frame's purchase may leave more for a frame); written every frame.
+inline constexpr SaveKey kEatValue{"EatValue", Float};
+// Drink (thirst) level, as eat; written every frame.
+inline constexpr SaveKey kDrinkValue{"DrinkValue", Float};
+
 inline constexpr SaveKey kHubKeys[] = {
-    kMobileRunValue, kPlayerGoScene, kGarageHome, kCarGoScene, kCarGo, kBusStop,
+    kMobileRunValue,
+    kPlayerGoScene,
+    kGarageHome,
+    kCarGoScene,
+    kCarGo,
+    kBusStop,
+    // the walking player's needs
+    kPlayerStats,
+    kHealthValue,
+    kEatValue,
+    kDrinkValue,
 };
 
 }  // namespace game::keys

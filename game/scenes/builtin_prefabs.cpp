@@ -218,6 +218,8 @@ void RegisterGamePrefabs(PrefabRegistry& registry) {
     RegisterHighwayPrefabs(registry);
     RegisterMapPrefabs(registry);
     RegisterHubPrefabs(registry);
+    RegisterNeedsPrefabs(registry);
+    RegisterDoorPrefabs(registry);
     RegisterNewGamePrefabs(registry);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/debug.h"
 #include "game/core/text_ids.h"
+#include "game/scenes/needs_prefabs.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/traffic_level_prefabs.h"
 
@@ -30,9 +31,12 @@ GameData GameData::LoadAll() {
     d.companies = LoadCompanyCatalogue(CatalogueFile("companies.json"), categories);
     d.vehicles = LoadVehicleCatalogue(CatalogueFile("vehicles.json"), categories);
     d.newGame = LoadNewGameCatalogue(CatalogueFile("new_game.json"));
+    d.needs = LoadNeedsCatalogue(CatalogueFile("needs.json"));
     d.levels = LevelFile::LoadAll();
-    for (const auto& [name, level] : d.levels)
+    for (const auto& [name, level] : d.levels) {
         for (const std::string& warning : CheckTrafficLevel(level)) engine::Debug::LogWarning(warning);
+        CheckFoodItems(level);
+    }
     return d;
 }
 

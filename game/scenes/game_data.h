@@ -11,6 +11,7 @@
 #include "game/core/new_game_catalogue.h"
 #include "game/core/strings_pack.h"
 #include "game/fleet/vehicle_catalogue.h"
+#include "game/hub/needs_catalogue.h"
 #include "game/scenes/level_file.h"
 
 namespace game {
@@ -24,6 +25,7 @@ struct GameData {
     std::map<std::string, LevelFile> levels;
     VehicleCatalogue vehicles;
     NewGameCatalogue newGame;
+    NeedsCatalogue needs;
 
     // Reads every file; throws CatalogueError with the first problem, including a text row the
     // scenes show that the table lacks.

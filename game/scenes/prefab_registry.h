@@ -163,6 +163,10 @@ void RegisterGamePrefabs(PrefabRegistry& registry);
 void RegisterFleetPrefabs(PrefabRegistry& registry);
 // The walking hub's prefabs (hub_prefabs.cpp).
 void RegisterHubPrefabs(PrefabRegistry& registry);
+// The walking hub's food items, stall and vending machine (needs_prefabs.cpp).
+void RegisterNeedsPrefabs(PrefabRegistry& registry);
+// The walking hub's doors, keys and openable furniture (door_prefabs.cpp).
+void RegisterDoorPrefabs(PrefabRegistry& registry);
 // The new game's boss character (new_game_prefabs.cpp).
 void RegisterNewGamePrefabs(PrefabRegistry& registry);
 

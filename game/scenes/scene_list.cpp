@@ -5,7 +5,9 @@
 #include "engine/core/engine.h"
 #include "engine/media/media_modules.h"
 #include "engine/media/ui_demo.h"
+#include "engine/physics/layers.h"
 #include "game/hub/hand_button_function.h"
+#include "game/hub/move_object_controller.h"
 #include "game/hub/walker_script_commands.h"
 #include "game/runs/game_pause_menu_manager.h"
 #include "game/scenes/company_setup_scene.h"
@@ -26,6 +28,7 @@ void InstallEngineModules(engine::Engine& engine) {
     engine.AddModule(std::make_unique<HandButtonFlagsReset>());
     engine.AddModule(std::make_unique<TimeScaleReset>());
     RegisterWalkerScriptCommands();
+    engine::Layers::SetName(kInteractRaycastLayer, MoveObjectController::kLayerName);
 }
 
 namespace {

@@ -28,6 +28,7 @@
 #include "game/fleet/general_car_manager.h"
 #include "game/fleet/vehicle_prefabs.h"
 #include "game/hub/back_to_zone.h"
+#include "game/hub/door_controller.h"
 #include "game/hub/first_person_look.h"
 #include "game/hub/first_person_movement.h"
 #include "game/hub/fixed_touch_field.h"
@@ -40,6 +41,7 @@
 #include "game/scenes/driving_ui.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/level_loader.h"
+#include "game/scenes/needs_ui.h"
 #include "game/scenes/scene_kit.h"
 #include "game/scenes/ui_builder.h"
 
@@ -275,11 +277,12 @@ void BuildWalkingZone(const BuiltLevel& level, const ZonePlaces& places) {
         player->officeObject = PlaceholderPage("OfficeView", kTextOffice, kTextOfficeSoon, "OfficeBackButton",
                                                kTextBack, player, [player] { player->BackOfficeArea(); });
     }
-    if (places.kiosk) {
-        player->kioskPanel = PlaceholderPage("KioskPanel", kTextKiosk, kTextKioskEmpty, "KioskBackButton",
-                                             kTextBack, player, [player] { player->BackKioskPanel(); });
-        player->modalPanels.emplace_back(player->kioskPanel);
-    }
+    // The player's needs with their drawer, the kiosk's products, and the line door keys write to.
+    CanvasGroup* hud = player->mainCanvas.get();
+    BuildNeeds(hud != nullptr ? hud->transform() : nullptr);
+    if (places.kiosk) BuildKioskPanel(player);
+    Text* keyMessage = hud != nullptr ? BuildKeyMessage(hud->transform()) : nullptr;
+    for (KeyController* key : level.All<KeyController>()) key->txtToDisplay = keyMessage;
     if (places.depot) {
         auto* depot = GameObject::Create("DepoManager")->AddComponent<DepoManager>();
         depot->depoGameObject = PlaceholderPage("DepoCanvas", kTextDepot, kTextDepotSoon, "DepoCloseButton",

@@ -118,6 +118,66 @@ TEST_F(AnimPlayback, AnimatorBoolsAndTheEnabledSwitch) {
     EXPECT_NEAR(a->GetCurrentAnimatorStateInfo().normalizedTime, 0.5f, 1e-5f);
 }
 
+// Two drawers of one chest, each on its own layer: opening the second while the first is halfway
+// neither restarts nor stalls the first, and each layer's clip moves only its own drawer.
+TEST_F(AnimPlayback, AnimatorLayersRunApart) {
+    GameObject* chest = GameObject::Create("Chest");
+    GameObject* top = GameObject::Create("Top", chest->transform());
+    GameObject* bottom = GameObject::Create("Bottom", chest->transform());
+    auto c = std::make_shared<AnimatorController>();
+    c->AddParameter("isOpen_Obj_1", AnimatorParameterType::Bool)
+        .AddParameter("isOpen_Obj_2", AnimatorParameterType::Bool);
+    c->AddState("Idle", nullptr);  // the base layer stays empty
+    const char* parts[] = {"Top", "Bottom"};
+    for (int i = 0; i < 2; ++i) {
+        std::string p = "isOpen_Obj_" + std::to_string(i + 1);
+        auto open = std::make_shared<TweenClip>("Open");
+        open->Move(parts[i], {0, 0, 0}, {0, 0, 0.4f}, 0.0f, 0.4f, TweenEase::Linear);
+        auto close = std::make_shared<TweenClip>("Close");
+        close->Move(parts[i], {0, 0, 0.4f}, {0, 0, 0}, 0.0f, 0.4f, TweenEase::Linear);
+        c->AddLayer(std::string("Part") + parts[i])
+            .AddState("Shut", nullptr)
+            .AddState("Open", open)
+            .AddState("Close", close)
+            .AddBoolTransition("Shut", "Open", p, true)
+            .AddBoolTransition("Close", "Open", p, true)
+            .AddBoolTransition("Open", "Close", p, false);
+    }
+    auto* a = chest->AddComponent<Animator>();
+    a->SetController(c);
+    EXPECT_EQ(a->layerCount(), 3);
+    EXPECT_EQ(c->GetLayerIndex("PartBottom"), 2);
+    EXPECT_EQ(c->GetLayerIndex("NoSuch"), -1);
+
+    a->SetBool("isOpen_Obj_1", true);
+    Frame(0.1f);  // entered this frame at its first pose
+    Frame(0.2f);
+    EXPECT_NEAR(top->transform()->localPosition().z, 0.2f, 1e-4f);
+    a->SetBool("isOpen_Obj_2", true);
+    Frame(0.1f);
+    EXPECT_EQ(a->currentState(1), "Open");
+    EXPECT_EQ(a->currentState(2), "Open");
+    EXPECT_NEAR(top->transform()->localPosition().z, 0.3f, 1e-4f);
+    EXPECT_NEAR(bottom->transform()->localPosition().z, 0.0f, 1e-4f);
+    Frame(0.2f);
+    EXPECT_NEAR(top->transform()->localPosition().z, 0.4f, 1e-4f);  // held at its end
+    EXPECT_NEAR(bottom->transform()->localPosition().z, 0.2f, 1e-4f);
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(2).normalizedTime, 0.5f, 1e-4f);
+    EXPECT_EQ(a->currentState(0), "Idle");
+
+    // Jumping one layer leaves the others where they are; a layer that isn't there is refused.
+    LogCapture log;
+    a->SetBool("isOpen_Obj_1", false);
+    EXPECT_TRUE(a->Play("Close", 1, 0.5f));
+    Frame(0.0f);
+    EXPECT_NEAR(top->transform()->localPosition().z, 0.2f, 1e-4f);
+    EXPECT_NEAR(bottom->transform()->localPosition().z, 0.2f, 1e-4f);
+    EXPECT_FALSE(a->Play("Open", 3, 0.0f));
+    EXPECT_TRUE(log.Contains("no layer 3"));
+    EXPECT_EQ(a->currentState(7), "");
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo(-1).name, "");
+}
+
 TEST_F(AnimPlayback, LegacyClipsPlayForTheirLengthThenStop) {
     GameObject* door = GameObject::Create("Door");
     GameObject* leaf = GameObject::Create("Leaf", door->transform());

@@ -5,6 +5,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/input.h"
 #include "engine/core/script_commands.h"
+#include "engine/render/screen.h"
 #include "engine/save/save_database.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/graphic.h"
@@ -40,6 +41,14 @@ public:
         GameObject* go = GameObject::Find(name);
         return go ? go->GetComponent<Text>() : nullptr;
     }
+    // Whether a pointer can aim at the control at all (a shut drawer holds its buttons off screen).
+    static bool OnScreen(GameObject* go) {
+        auto* rt = go->GetComponent<RectTransform>();
+        if (rt == nullptr) return false;
+        Vector2 c = rt->screenRect().center();
+        return c.x >= 0 && c.y >= 0 && c.x <= static_cast<float>(Screen::width()) &&
+               c.y <= static_cast<float>(Screen::height());
+    }
 };
 
 }  // namespace
@@ -66,6 +75,7 @@ TEST_F(SceneWiring, EveryModalLayerOfEverySceneCoversEveryOtherControl) {
             UpdateLayout();
             for (Selectable* control : FindObjectsOfType<Selectable>()) {
                 if (control->transform()->IsChildOf(layer->transform())) continue;
+                if (!OnScreen(control->gameObject())) continue;
                 GameObject* hit = HitAtCentreOf(control->gameObject());
                 ASSERT_NE(hit, nullptr) << "scene " << scene << ": " << control->gameObject()->name;
                 EXPECT_TRUE(hit->transform()->IsChildOf(layer->transform()))

@@ -15,8 +15,11 @@
 #include "game/hub/back_to_zone.h"
 #include "game/hub/car_barricade.h"
 #include "game/hub/car_script.h"
+#include "game/hub/door_controller.h"
+#include "game/hub/food_settings.h"
 #include "game/hub/fp_zone.h"
 #include "game/hub/fp_zone_functions.h"
+#include "game/hub/move_object_controller.h"
 #include "game/hub/player_code.h"
 #include "game/hub/sell_area_entrance.h"
 #include "game/scenes/game_data.h"
@@ -37,13 +40,18 @@ float DistanceToBox(const Vector3& p, const Vector3& lo, const Vector3& hi) {
     return std::sqrt(d.x * d.x + d.z * d.z);
 }
 
+float Distance(const Vector3& a, const Vector3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
 }  // namespace
 
 TEST(WalkingZoneLevels, EachZoneHoldsItsPlacesAndTagsWithTriggersOnTheRaysLayerAwayFromTheStart) {
     const Zone zones[] = {
-        {"city.json", {"Bed", "Kiosk", "BusinessZone", "CityCenterZone"}},
-        {"business.json", {"OfficeZone", "Depo", "SellOffice", "Garage", "CityZone", "CityCenterZone"}},
-        {"city_centre.json", {"Kiosk", "CityZone", "BusinessZone"}},
+        {"city.json", {"Bed", "Kiosk", "BusinessZone", "CityCenterZone", "Food", "LodDoor"}},
+        {"business.json",
+         {"OfficeZone", "Depo", "SellOffice", "Garage", "CityZone", "CityCenterZone", "Food"}},
+        {"city_centre.json", {"Kiosk", "CityZone", "BusinessZone", "LodDoor"}},
         {"showroom_hall.json", {"CityZone"}},
     };
     for (const Zone& z : zones) {
@@ -71,13 +79,40 @@ TEST(WalkingZoneLevels, EachZoneHoldsItsPlacesAndTagsWithTriggersOnTheRaysLayerA
             for (Collider* c : go->GetComponents<Collider>()) {
                 if (!c->isTrigger()) continue;
                 ++triggers;
-                EXPECT_EQ(go->layer, Layers::kIgnoreRaycast) << go->name << " would stop the look ray";
+                // A door's zone is the one trigger the look ray must meet: it finds the door's
+                // controller there from outside.
+                if (go->GetComponent<DoorController>() != nullptr) {
+                    EXPECT_EQ(go->layer, Layers::kDefault) << go->name << " hides its door from the look ray";
+                } else {
+                    EXPECT_EQ(go->layer, Layers::kIgnoreRaycast) << go->name << " would stop the look ray";
+                }
                 Vector3 lo, hi;
                 ASSERT_TRUE(c->GetWorldBounds(lo, hi));
                 EXPECT_GE(DistanceToBox(start, lo, hi), 15.0f) << go->name << " is too near the start";
             }
         }
         EXPECT_GT(triggers, 0) << "a zone needs a way out";
+
+        // Food and keys are not found in the first steps, and no furniture stands in a doorway.
+        for (GameObject* go : level.objects()) {
+            bool far =
+                go->GetComponent<FoodSettings>() != nullptr || go->GetComponent<KeyController>() != nullptr;
+            if (far) {
+                EXPECT_GE(Distance(go->transform()->position(), start), 15.0f) << go->name;
+            }
+        }
+        for (MoveObjectController* furniture : level.All<MoveObjectController>()) {
+            for (DoorController* door : level.All<DoorController>()) {
+                for (Collider* c : door->GetComponents<Collider>()) {
+                    if (!c->isTrigger()) continue;
+                    Vector3 lo, hi;
+                    ASSERT_TRUE(c->GetWorldBounds(lo, hi));
+                    EXPECT_GT(DistanceToBox(furniture->transform()->position(), lo, hi), 0.0f)
+                        << furniture->gameObject()->name << " stands in the zone of "
+                        << door->gameObject()->name;
+                }
+            }
+        }
     }
     // The city's showroom door leads to the hall.
     Engine engine;
