@@ -46,8 +46,8 @@ inline constexpr SaveKeyFamily kActiveWorkPieceStartDay{"ActiveWorkPieceStartDay
 // them) ----
 // The customer company, shown at the delivery.
 inline constexpr SaveKey kActiveCompanyName{"ActiveCompanyName", String};
-// The job's id code: the delivered job leaves the accepted rows by it.
-inline constexpr SaveKey kActiveSpecialName{"ActiveSpecialName", String};
+// The job's id code, kActiveSpecialName, is shared with the hub's return and lives in
+// game/core/save_keys.h.
 // The main cargo value: picks the destination map's finish.
 inline constexpr SaveKey kActiveLoadMain{"ActiveLoadMain", Int};
 // The pay, whole money units.
@@ -56,8 +56,8 @@ inline constexpr SaveKey kActiveProfit{"ActiveProfit", Int};
 inline constexpr SaveKey kActiveTime{"ActiveTime", Int};
 
 inline constexpr SaveKey kCompanyKeys[] = {
-    kCreatedWorks,      kGetDayNewWorks, kNewWorkRows.count, kActiveWorkRows.count, kActiveCompanyName,
-    kActiveSpecialName, kActiveLoadMain, kActiveProfit,      kActiveTime,
+    kCreatedWorks,      kGetDayNewWorks, kNewWorkRows.count, kActiveWorkRows.count,
+    kActiveCompanyName, kActiveLoadMain, kActiveProfit,      kActiveTime,
 };
 inline constexpr SaveKeyFamily kCompanyKeyFamilies[] = {
     kNewWorkRows.specialName,    kNewWorkRows.mapName,          kNewWorkRows.companyName,
