@@ -7,7 +7,6 @@
 #ifdef HAULIER_HAS_WINDOW
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
-#include <sys/resource.h>
 
 #include <string>
 
@@ -22,15 +21,6 @@
 #include "platform/window/game_window.h"
 
 namespace {
-
-double ProcessCpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    auto s = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
-    };
-    return s(u.ru_utime) + s(u.ru_stime);
-}
 
 void SetClock(engine::Engine& e, float hour) {
     engine::SaveDatabase& save = e.save();

@@ -179,7 +179,7 @@ void BuildPauseMenu(PrefabContext& ctx) {
 GameObject* BuildFinishPanel(MissionGameManager* m) {
     GameObject* panel = ui::Modal("FinishPanel", Color(0, 0, 0, 0.25f));
     Transform* p =
-        ui::Panel(panel->transform(), "FinishBox", {{0.5f, 0.5f}, {0, 0}, {640, 420}}, kBox)->transform();
+        ui::Panel(panel->transform(), "FinishBox", {{0.5f, 0.0f}, {0, 200}, {640, 360}}, kBox)->transform();
     ui::Label(p, "FinishTitle", {{0.5f, 1.0f}, {0, -50}, {600, 60}}, kTextDelivered, 42);
     auto row = [p](const std::string& name, int label, float y) {
         Text* t = ui::Label(p, name + "Label", {{0.5f, 1.0f}, {-130, y}, {280, 50}}, label, 26);
@@ -200,7 +200,7 @@ GameObject* BuildFinishPanel(MissionGameManager* m) {
 GameObject* BuildLosePanel(MissionGameManager* m) {
     GameObject* panel = ui::Modal("LosePanel");
     Transform* p =
-        ui::Panel(panel->transform(), "LoseBox", {{0.5f, 0.5f}, {0, 0}, {600, 400}}, kBox)->transform();
+        ui::Panel(panel->transform(), "LoseBox", {{0.5f, 0.5f}, {0, 0}, {600, 360}}, kBox)->transform();
     ui::Label(p, "LoseTitle", {{0.5f, 1.0f}, {0, -55}, {560, 60}}, kTextDeliveryFailed, 40);
     ui::Button(p, "ContinueButton", {{0.5f, 1.0f}, {0, -150}, {400, 60}}, kTextContinueAd, m,
                [m] { m->RewardedContinue(); });
