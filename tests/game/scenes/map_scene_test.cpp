@@ -7,7 +7,10 @@
 
 #include "booted_game.h"
 #include "engine/core/engine.h"
+#include "engine/core/input.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/save/save_database.h"
+#include "engine/ui/graphic.h"
 #include "game/company/save_keys.h"
 #include "game/core/save_keys.h"
 #include "game/core/scene_indices.h"
@@ -67,6 +70,52 @@ TEST_F(ShippedMaps, EveryMapHasAFinishThatOpensForEachCargoItAccepts) {
             EXPECT_EQ(open, 1) << what;
         }
     }
+}
+
+// Driving up to the Harbour's fuel terminal: its barrier swings up, the finish camera takes over,
+// and the pay-out waits 2 s (a pump); the other finishes' barriers never move.
+TEST_F(ShippedMaps, TheFuelTerminalsBarrierOpensForAFuelJob) {
+    SaveStore::SetInt(keys::kActiveLoadMain, 3);
+    SaveStore::SetInt(keys::kActiveProfit, 350);
+    SaveStore::SetInt(keys::kMissionTruckState, 1);
+    SaveStore::SetInt(keys::kMissionEquipTruck, 5);
+    Go(2);
+    MissionGameManager* m = MissionGameManager::instance.get();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->isWaitGo);
+    Frames(150);  // the barriers arm 2 s after the start
+    GameObject* approach =
+        GameObject::Find("Delivery")->transform()->Find("Finishes/FuelTerminalApproach")->gameObject();
+    Rigidbody* body = m->vehicle->GetComponent<Rigidbody>();
+    body->SetPosition(approach->transform()->position());
+    body->SetRotation(approach->transform()->rotation());
+    Input::state().SetKey(KeyCode::W, true);
+    bool opened = false, othersMoved = false;
+    int finishedAt = -1;
+    for (int f = 0; f < 900 && (finishedAt < 0 || f < finishedAt + 60); ++f) {
+        Frames(1);
+        for (const MissionCompletes& finish : m->missionCompletes) {
+            if (finish.activeLoad == 3)
+                opened |= finish.finishBarricade->isOpen;
+            else
+                othersMoved |= finish.finishBarricade->isOpen;
+        }
+        if (m->isFinished && finishedAt < 0) {
+            finishedAt = f;
+            Input::state().SetKey(KeyCode::W, false);
+            EXPECT_FALSE(m->finishUI->activeSelf());  // a pump: the pay-out comes 2 s later
+            EXPECT_TRUE(m->finishCamera->activeSelf());
+            EXPECT_FALSE(m->drivingCamera->activeSelf());
+        }
+    }
+    Input::state().SetKey(KeyCode::W, false);
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(othersMoved);
+    ASSERT_GE(finishedAt, 0) << "the truck never reached the bay";
+    Frames(90);
+    EXPECT_TRUE(m->finishUI->activeSelf());
+    EXPECT_EQ(m->profitText->text(), ":350");
+    EXPECT_EQ(SaveStore::GetInt(keys::kZoneState), 1);
 }
 
 TEST_F(ShippedMaps, EveryMapIsLeftThroughThePauseMenu) {
