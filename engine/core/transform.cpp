@@ -25,10 +25,10 @@ void Transform::MarkChanged() {
 }
 
 uint64_t Transform::poseVersion() const {
-    // The sum over the chain changes whenever any link changes (each only ever grows).
-    uint64_t v = 0;
-    for (const Transform* t = this; t != nullptr; t = t->parent_) v += t->version_;
-    return v;
+    // Every pose change (a move, a new parent) goes through MarkChanged, which bumps this transform
+    // and every one below it, so its own count already covers its ancestors. Physics asks it of
+    // every static collider each step: it must not walk the chain.
+    return version_;
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {

@@ -66,6 +66,9 @@ struct BuiltShape {
 
 struct ColliderProxy {
     Collider* collider = nullptr;
+    // The collider's own transform at hand: each step looks at every static collider's for a move,
+    // and going through the component and its object costs more than the look itself.
+    Transform* transform = nullptr;
     uint32_t id = 0;  // registration order: pair keys and dispatch order
     bool trigger = false;
     bool character = false;

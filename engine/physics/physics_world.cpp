@@ -53,6 +53,15 @@ Impl::Impl(PhysicsWorld* o) : owner(o) {
     // Pairs in a fixed order make two runs of the same inputs step identically.
     world.getDispatchInfo().m_deterministicOverlappingPairs = true;
     world.getSolverInfo().m_numIterations = 10;
+    // Bullet refreshes the bounds of every active object each step; static colliders are marked
+    // asleep (see AddObject) and refreshed here only when they move (SyncObject), so a level's
+    // thousands of barriers and lane triggers cost nothing while they stand still, and they settle
+    // in the broadphase's tree of fixed objects instead of being re-inserted every step.
+    world.setForceUpdateAllAabbs(false);
+    // A moving object's broadphase box reaches half its size further along its motion, so a car
+    // driving along is re-filed in the tree every few steps instead of every step. Pairs found
+    // early are only candidates: overlaps and contacts still come from the real shapes.
+    broadphase.setVelocityPrediction(1.0f);
 }
 
 Impl::~Impl() {
@@ -84,6 +93,7 @@ Impl::~Impl() {
 void Impl::AddCollider(Collider* c) {
     auto cp = std::make_unique<ColliderProxy>();
     cp->collider = c;
+    cp->transform = c->transform();
     cp->id = nextId++;
     cp->character = Access::IsCharacter(c);
     cp->trigger = !cp->character && c->isTrigger();
@@ -503,7 +513,9 @@ void Impl::AddObject(ColliderProxy& cp) {
     cp.object->setCollisionFlags(flags);
     cp.object->setFriction(cp.collider->friction());
     cp.object->setRestitution(cp.collider->bounciness());
-    cp.object->forceActivationState(DISABLE_DEACTIVATION);
+    // Asleep never wakes a static object (Bullet's activate() skips static ones) and stops only its
+    // automatic bounds refresh; pairs with moving objects are still found, as one side is awake.
+    cp.object->forceActivationState(KindOf(cp) == Kind::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
     if (cp.body != nullptr) {
         const btTransform bodyFrame = TransformFrame(cp.body->rb->transform());
         cp.local = bodyFrame.inverse() * ColliderWorldFrame(cp.collider);
@@ -519,7 +531,7 @@ void Impl::SyncObject(ColliderProxy& cp, bool force) {
     if (cp.body != nullptr) {
         t = (cp.body->inWorld ? cp.body->ObjectFrame() : TransformFrame(cp.body->rb->transform())) * cp.local;
     } else {
-        const uint64_t v = cp.collider->transform()->poseVersion();
+        const uint64_t v = cp.transform->poseVersion();
         if (!force && v == cp.seenPose) return;
         cp.seenPose = v;
         t = ColliderWorldFrame(cp.collider);
