@@ -11,6 +11,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "game/core/language_manager.h"
 #include "game/core/text_ids.h"
 #include "game/hub/kiosk_manager.h"
 #include "game/hub/needs_icons.h"
@@ -94,8 +95,9 @@ void BuildDrawer(Transform* hud) {
         panel->*(r.label) = ui::Label(d, name + "ValueText", {{0.0f, 1.0f}, {150, y}, {150, 44}}, -1, 30);
         y -= 52.0f;
     }
-    ui::Button(d, "NeedsAdButton", {{0.5f, 0.0f}, {0, 40}, {kDrawerWidth - 30, 52}}, kTextNeedsRefillAd,
-               panel, [panel] { panel->ShowRewaredButton(); });
+    Button* ad = ui::Button(d, "NeedsAdButton", {{0.5f, 0.0f}, {0, 40}, {kDrawerWidth - 20, 56}},
+                            kTextNeedsRefillAd, panel, [panel] { panel->ShowRewaredButton(); });
+    ad->GetComponentInChildren<Text>(true)->fontSize = 17;
 }
 
 }  // namespace
@@ -160,6 +162,10 @@ void BuildKioskPanel(PlayerCode* player) {
                                           static_cast<int>(22 * s));
         ui::Button(c, "KioskBuy" + std::to_string(i), {{0.5f, 0.0f}, {0, 24 * s}, {150, 36 * s}}, kTextBuy,
                    row, [row] { row->BuyButton(); });
+        // Made while the panel shows (a rebuild), the captions woke before they were given their
+        // rows: show them now. Under a hidden panel they show their rows when it opens.
+        for (TextLanguageScript* caption : card->GetComponentsInChildren<TextLanguageScript>(true))
+            caption->ChangeText();
         return card;
     };
     ui::Button(box, "KioskBackButton", {{0.5f, 0.0f}, {0, 45}, {240, 60}}, kTextBack, kiosk,

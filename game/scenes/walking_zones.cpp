@@ -145,6 +145,7 @@ void BuildOnFootHud(PlayerCode* player, MoneyManager* wallet, TimeController* cl
     prompt->gameObject()->SetActive(false);
 
     GameObject* food = ui::Panel(c, "FoodPanel", {{0.5f, 0.5f}, {0, -150}, {200, 44}});
+    player->foodPanel = food;  // shown by the player while a food item is in view
     player->foodMoneyText =
         ui::Label(food->transform(), "FoodMoneyText", {{0.5f, 0.5f}, {0, 0}, {190, 40}}, -1, 26);
     food->SetActive(false);
