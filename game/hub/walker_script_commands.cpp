@@ -6,6 +6,8 @@
 #include "engine/core/script_commands.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/vehicle/trailer.h"
+#include "engine/vehicle/vehicle_controller.h"
 #include "game/fleet/general_car_manager.h"
 #include "game/fleet/main_vehicle_script.h"
 #include "game/hub/first_person_look.h"
@@ -39,6 +41,18 @@ PlayerCode* Walker() {
     return p != nullptr && p->gameObject()->activeInHierarchy() ? p : nullptr;
 }
 
+// Puts a vehicle (its body, when it has one) at a pose, standing still.
+void Place(GameObject* vehicle, const Vector3& position, const Quaternion& rotation) {
+    if (auto* rb = vehicle->GetComponent<Rigidbody>()) {
+        rb->SetPosition(position);
+        rb->SetRotation(rotation);
+        rb->SetVelocity(Vector3(0.0f));
+        rb->SetAngularVelocity(Vector3(0.0f));
+    } else {
+        vehicle->transform()->SetPositionAndRotation(position, rotation);
+    }
+}
+
 bool Teleport(std::string_view args, std::string& error) {
     GameObject* target = Target(args, "teleport", error);
     if (target == nullptr) return false;
@@ -48,20 +62,32 @@ bool Teleport(std::string_view args, std::string& error) {
     if (walker == nullptr) {
         // Driving: the vehicle goes there, standing still, facing the object's way.
         GeneralCarManager* cars = GeneralCarManager::instance.get();
-        MainVehicleScript* car = cars != nullptr ? cars->activeCar.get() : nullptr;
-        if (car == nullptr || !car->enteredCar) {
+        MainVehicleScript* entered = cars != nullptr ? cars->activeCar.get() : nullptr;
+        GameObject* car = entered != nullptr && entered->enteredCar ? entered->gameObject() : nullptr;
+        // A drive scene (the highway) places its vehicle under the player's control without the
+        // walk-and-drive switch: the controlled vehicle is the one to move, as its camera finds it.
+        if (car == nullptr)
+            for (VehicleController* v : FindObjectsOfType<VehicleController>())
+                if (v->canControl) {
+                    car = v->gameObject();
+                    break;
+                }
+        if (car == nullptr) {
             error = "teleport: nobody walks or drives in this scene";
             return false;
         }
         Quaternion yaw = quat::LookRotation(Vector3(forward.x, 0.0f, forward.z));
-        if (auto* rb = car->GetComponent<Rigidbody>()) {
-            rb->SetPosition(position);
-            rb->SetRotation(yaw);
-            rb->SetVelocity(Vector3(0.0f));
-            rb->SetAngularVelocity(Vector3(0.0f));
-        } else {
-            car->transform()->SetPositionAndRotation(position, yaw);
-        }
+        // A coupled trailer goes along, where it stood behind the tractor, or the hitch would tear.
+        auto* vc = car->GetComponent<VehicleController>();
+        Trailer* trailer = vc != nullptr ? vc->attachedTrailer() : nullptr;
+        const Transform* from = car->transform();
+        const Quaternion turn = yaw * glm::inverse(from->rotation());
+        const Vector3 trailerAt =
+            trailer != nullptr ? position + turn * (trailer->transform()->position() - from->position())
+                               : position;
+        const Quaternion trailerYaw = trailer != nullptr ? turn * trailer->transform()->rotation() : yaw;
+        Place(car, position, yaw);
+        if (trailer != nullptr) Place(trailer->gameObject(), trailerAt, trailerYaw);
         return true;
     }
     Transform* body = walker->transform();

@@ -221,6 +221,16 @@ void BuildExitPiece(GameObject& root) {
     Zone(s, "HighwayExitNear", {0.0f, 0.0f, kSlipLength - 150.0f}, {8.0f, 6.0f, 4.0f});
     GameObject* exit = Zone(s, "HighwayExit", slipEnd, {10.0f, 6.0f, 10.0f});
     exit->transform()->SetLocalRotation(bendEnd.Rotation());
+    // Where a test run puts the vehicle (the script's teleport): 50 m before the near-exit trigger,
+    // and 25 m before the exit trigger on the bend, facing along the road. Only the finished exit
+    // shows them, so each name stands once in the scene.
+    GameObject* approach = GameObject::Create("HighwayExitApproach", s);
+    approach->transform()->SetLocalPosition({0.0f, 0.3f, kSlipLength - 200.0f});
+    const Pose bendNear = Along(40.0f, 25.0f, 15.0f);
+    GameObject* bend = GameObject::Create("HighwayExitBend", s);
+    bend->transform()->SetLocalPosition(
+        {bendNear.position.x, 0.3f, kSlipLength - 40.0f + bendNear.position.z});
+    bend->transform()->SetLocalRotation(bendNear.Rotation());
 
     // The exit sign at the slip road's mouth, holding the destination's name.
     GameObject* sign = GameObject::Create("ExitSign", s);
