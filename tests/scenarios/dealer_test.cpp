@@ -18,24 +18,12 @@
 #include "game/hub/player_code.h"
 #include "game/scenes/boot.h"
 #include "platform/headless/headless_runner.h"
+#include "script_run.h"
 
 using namespace engine;
 using namespace game;
-
-namespace {
-
-int Script(Engine& engine, const std::string& text) {
-    HeadlessOptions o;
-    o.scriptText = text;
-    return RunHeadless(engine, o);
-}
-
-bool Shows(const std::string& name) {
-    GameObject* go = GameObject::Find(name);
-    return go != nullptr && go->activeInHierarchy();
-}
-
-}  // namespace
+using scenario::Script;
+using scenario::Shows;
 
 TEST(Dealer, IntoTheDealerABuyAPartTooDearAndBackOutToTheBusinessZone) {
     Engine engine;
