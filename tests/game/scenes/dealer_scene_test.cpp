@@ -16,6 +16,7 @@
 #include "game/fleet/garage_sell_manager.h"
 #include "game/fleet/main_vehicle_script.h"
 #include "game/fleet/save_keys.h"
+#include "game/hub/fp_zone.h"
 
 using namespace engine;
 using namespace game;
@@ -115,6 +116,23 @@ TEST_F(DealerScene, ADragOnTheHallTurnsTheViewAndAClickOnAPanelNeverDoes) {
     EXPECT_FLOAT_EQ(orbit->yaw, before) << "pressed on a tab";
     drag(Vector2(640.0f, 420.0f));  // the hall above the buy panel
     EXPECT_GT(orbit->yaw, before + 10.0f);
+
+    // Two fingers on the hall moving apart zoom in, without turning the view.
+    const float yaw = orbit->yaw;
+    const float distance = orbit->distance;
+    in.TouchDown(0, Vector2(560.0f, 420.0f));
+    in.TouchDown(1, Vector2(720.0f, 420.0f));
+    Frames(2);
+    for (int i = 1; i <= 5; ++i) {
+        in.TouchMove(0, Vector2(560.0f - 20.0f * static_cast<float>(i), 420.0f));
+        in.TouchMove(1, Vector2(720.0f + 20.0f * static_cast<float>(i), 420.0f));
+        Frames(1);
+    }
+    in.TouchUp(0, Vector2(460.0f, 420.0f));
+    in.TouchUp(1, Vector2(820.0f, 420.0f));
+    Frames(2);
+    EXPECT_LT(orbit->distance, distance - 1.0f);
+    EXPECT_FLOAT_EQ(orbit->yaw, yaw);
 }
 
 TEST_F(DealerScene, PlayedThroughItsButtonsAndOutToTheBusinessZone) {
@@ -143,6 +161,28 @@ TEST_F(DealerScene, PlayedThroughItsButtonsAndOutToTheBusinessZone) {
     EXPECT_EQ(engine.activeSceneIndex(), kLoadingScene);
     Frames(5);
     EXPECT_EQ(engine.activeSceneIndex(), kBusinessZoneScene);
+}
+
+TEST_F(DealerScene, ATruckBoughtHereParksOnTheCompanyLot) {
+    SaveStore::SetInt(keys::kMoney, 8000);
+    BootInto(kDealerScene);
+    ASSERT_TRUE(Click("TrucksTab"));
+    ASSERT_TRUE(Click("NextButton"));
+    ASSERT_TRUE(Click("BuyButton"));
+    EXPECT_EQ(SaveStore::GetInt(keys::kVehicleBuyed(1)), 1);
+    EXPECT_EQ(MoneyManager::instance->moneyValue, 200);
+    ASSERT_TRUE(Click("BackToZoneButton"));
+    Frames(5);
+    ASSERT_EQ(engine.activeSceneIndex(), kBusinessZoneScene);
+    FPZone* lot = FPZone::instance.get();
+    ASSERT_NE(lot, nullptr);
+    int parked = 0;
+    for (const Ref<GameObject>& car : lot->spawnedCars)
+        if (GameObject* go = car.get())
+            if (auto* mvs = go->GetComponent<MainVehicleScript>();
+                mvs != nullptr && mvs->carType == 1 && mvs->carID == 1)
+                ++parked;
+    EXPECT_EQ(parked, 1);
 }
 
 }  // namespace
