@@ -35,6 +35,7 @@
 #include "game/fleet/vehicle_info_script.h"
 #include "game/fleet/vehicle_prefabs.h"
 #include "game/hub/first_person_movement.h"
+#include "game/hub/player_stats.h"
 #include "game/hub/save_keys.h"
 #include "game/scenes/boot.h"
 #include "game/scenes/game_data.h"
@@ -284,6 +285,91 @@ const std::map<std::string, Stored>& ThirdFixture() {
     return keys;
 }
 
+// save-04-needs-stall-corn.db: save-03's play again, then in the city at the food stall: a grilled
+// corn bought by looking at it (5 off the wallet; hunger, still nearly full, capped at 100 again).
+const std::map<std::string, Stored>& FourthFixture() {
+    static const std::map<std::string, Stored> keys = {
+        {"ACompanyColor", 1.0000000000000000f},
+        {"ActiveWorkPieceChildLoadType0", 2},
+        {"ActiveWorkPieceCompanyName0", std::string("Anadolu Yapı")},
+        {"ActiveWorkPieceLoadType0", 1},
+        {"ActiveWorkPieceMapName0", std::string("Liman")},
+        {"ActiveWorkPieceProfit0", 494},
+        {"ActiveWorkPieceSpecialName0", std::string("WorkItem995137SpecialCode668460NetData830082")},
+        {"ActiveWorkPieceStartDay0", 1},
+        {"ActiveWorkPieceTime0", 15},
+        {"ActiveWorksCount", 1},
+        {"BCompanyColor", 0.75000000000000000f},
+        {"BaseBuilding1", 1},
+        {"BuyedCar0", 1},
+        {"CarWorkerUsed01", 1},
+        {"CharacterBottom", 0},
+        {"CharacterCustomization", 1},
+        {"CharacterHair", 0},
+        {"CharacterShoes", 0},
+        {"CharacterTop", 0},
+        {"CompanyName", std::string("Kuzey Nakliyat")},
+        {"CompanyOwnerName", std::string("Ayla Demir")},
+        {"ControlID", 1},
+        {"CreatedWorks", 1},
+        {"DrinkValue", 99.461120605468750f},
+        {"EatValue", 99.998840332031250f},
+        {"EquipCharacterDesign", 0},
+        {"GCompanyColor", 0.30000001192092896f},
+        {"Garage", 1},
+        {"GarageHome", 0},
+        {"GarageSell", 0},
+        {"GetDayNewWorks", 1},
+        {"GetDayValue", 1},
+        {"GetInvoiceDay", 15},
+        {"HealthValue", 100.00000000000000f},
+        {"InGarageCar", 1},
+        {"Language", 1},
+        {"LoadedLevel", 1},
+        {"Male", 1},
+        {"MissionEquipTruck", 1},
+        {"MissionTruckState", 0},
+        {"MobileRunValue", 0.73500114679336548f},
+        {"Money", 65005},
+        {"NewWorkPieceChildLoadType0", 1},
+        {"NewWorkPieceChildLoadType1", 2},
+        {"NewWorkPieceCompanyName0", std::string("Anadolu Yapı")},
+        {"NewWorkPieceCompanyName1", std::string("Anadolu Yapı")},
+        {"NewWorkPieceLoadType0", 1},
+        {"NewWorkPieceLoadType1", 1},
+        {"NewWorkPieceMapName0", std::string("Sanayi Bölgesi")},
+        {"NewWorkPieceMapName1", std::string("Sanayi Bölgesi")},
+        {"NewWorkPieceProfit0", 336},
+        {"NewWorkPieceProfit1", 490},
+        {"NewWorkPieceSpecialName0", std::string("WorkItem728640SpecialCode108483NetData453028")},
+        {"NewWorkPieceSpecialName1", std::string("WorkItem810661SpecialCode339665NetData474434")},
+        {"NewWorkPieceTime0", 17},
+        {"NewWorkPieceTime1", 15},
+        {"NewWorksCount", 2},
+        {"PlayerGoScene", 0},
+        {"PlayerStats", 1},
+        {"QualityLevelSettings", 2},
+        {"RCompanyColor", 0.11999999731779099f},
+        {"SavedDay", 30},
+        {"SavedGame", 1},
+        {"SavedHour", 8.1800003051757812f},
+        {"SavedMinute", 10},
+        {"SavedMonth", 12},
+        {"SavedSecond", 48},
+        {"SavedYear", 2026},
+        {"Sensivity", 0.20000000298023224f},
+        {"SkyboxBlendSave", 1.0016658306121826f},
+        {"VehicleBuyed1", 1},
+        {"VehiclePartSave001", 1},
+        {"VehiclePartSave010", 1},
+        {"VehiclePickupBuyed0", 1},
+        {"VehicleTruckBuyed0", 1},
+        {"VisualGraphicsToggle", 1},
+        {"ZoneState", 0},
+    };
+    return keys;
+}
+
 // Every key of `table` stored with its kind and value, and no key the table does not list.
 void ExpectHoldsExactly(SaveDatabase& save, const std::map<std::string, Stored>& table) {
     std::map<std::string, std::string> unexpected = save.Snapshot();
@@ -382,6 +468,9 @@ TEST_F(SaveFixture, DISABLED_WriteANewFixture) {
         ASSERT_EQ(RunHeadless(game, script), 0);
         Input::state().SetTouchMode(false);
         ASSERT_EQ(game.activeSceneIndex(), game::kCityZoneScene);
+        // At the city's stall: a grilled corn, bought by looking at it, feeds the needs.
+        script.scriptText = "teleport NeedsSpots/StallFront\nface Stall/Corn\nwait 5\nkey tap E\nwait 3\n";
+        ASSERT_EQ(RunHeadless(game, script), 0);
     }
     Application::ClearLanguageOverride();
     Random::ClearOverride();
@@ -535,4 +624,25 @@ TEST_F(SaveFixture, TheDealerPlaysOnTheThirdFixture) {
     Frames(1);
     EXPECT_FALSE(shows("BuyButton"));
     EXPECT_EQ(game::MoneyManager::instance->moneyValue, 65010);
+}
+
+TEST_F(SaveFixture, EveryKeyOfTheFourthFixtureReadsBackWithItsKindAndValue) {
+    auto save = SaveDatabase::Open(Copy("save-04-needs-stall-corn.db"));
+    ASSERT_NE(save, nullptr);
+    ExpectHoldsExactly(*save, FourthFixture());
+}
+
+TEST_F(SaveFixture, TheCityPlaysOnTheFourthFixtureWithTheStoredNeeds) {
+    engine.UseSave(SaveDatabase::Open(Copy("save-04-needs-stall-corn.db")));
+    ASSERT_TRUE(game::Boot(engine, game::kCityZoneScene));
+    Frames(1);
+    game::PlayerStats* stats = game::PlayerStats::instance.get();
+    ASSERT_NE(stats, nullptr);
+    // Read as stored, not set up afresh; the first frame's drain is all that changed.
+    EXPECT_FLOAT_EQ(stats->healthValue, 100.0f);
+    EXPECT_NEAR(stats->drinkValue, std::get<float>(FourthFixture().at("DrinkValue")), 0.01f);
+    EXPECT_LT(stats->drinkValue, std::get<float>(FourthFixture().at("DrinkValue")));
+    EXPECT_EQ(game::MoneyManager::instance->moneyValue, 65005);
+    Frames(3);
+    EXPECT_EQ(GameObject::Find("EatValueText")->GetComponent<Text>()->text(), "%99");
 }
