@@ -18,7 +18,7 @@
 #include "game/hub/player_stats.h"
 #include "game/hub/save_keys.h"
 #include "game/scenes/boot.h"
-#include "platform/headless/headless_runner.h"
+#include "script_run.h"
 
 using namespace engine;
 using namespace game;
@@ -37,15 +37,8 @@ struct City {
         SaveStore::SetInt(keys::kLoadedLevel, kCityZoneScene);
         EXPECT_TRUE(Boot(engine, kLoadingScene));
     }
-    int Script(const std::string& text) {
-        HeadlessOptions o;
-        o.scriptText = text;
-        return RunHeadless(engine, o);
-    }
-    static bool Shows(const std::string& name) {
-        GameObject* go = GameObject::Find(name);
-        return go != nullptr && go->activeInHierarchy();
-    }
+    int Script(const std::string& text) { return scenario::Script(engine, text); }
+    static bool Shows(const std::string& name) { return scenario::Shows(name); }
     static int Money() { return MoneyManager::instance ? MoneyManager::instance->moneyValue : -9999; }
     static DoorController* Shed() {
         GameObject* go = GameObject::Find("ShedDoor");
