@@ -144,16 +144,13 @@ void BuildDealerScene(const BuiltLevel& level) {
     GameObject* buy = ui::Panel(c, "BuyPanel", {{0.5f, 0.0f}, {0, 125}, {900, 210}});
     Transform* b = buy->transform();
     dealer->buyPanel = buy;
-    const int tabText[3] = {kTextPickups, kTextTrucks, kTextBigTrucks};
-    const char* tabName[3] = {"PickupsTab", "TrucksTab", "BigTrucksTab"};
-    void (GarageSellManager::*open[3])() = {&GarageSellManager::OpenPickups, &GarageSellManager::OpenTrucks,
-                                            &GarageSellManager::OpenBigTrucks};
-    for (int cat = 0; cat < 3; ++cat) {
-        auto action = open[cat];
-        dealer->vehicleButtons[static_cast<size_t>(cat)] =
-            ui::Button(b, tabName[cat], {{0.5f, 1.0f}, {-230.0f + 230.0f * cat, -40}, {210, 56}},
-                       tabText[cat], dealer, [dealer, action] { (dealer->*action)(); });
-    }
+    // The tabs, index = category.
+    dealer->vehicleButtons[0] = ui::Button(b, "PickupsTab", {{0.5f, 1.0f}, {-230, -40}, {210, 56}},
+                                           kTextPickups, dealer, [dealer] { dealer->OpenPickups(); });
+    dealer->vehicleButtons[1] = ui::Button(b, "TrucksTab", {{0.5f, 1.0f}, {0, -40}, {210, 56}}, kTextTrucks,
+                                           dealer, [dealer] { dealer->OpenTrucks(); });
+    dealer->vehicleButtons[2] = ui::Button(b, "BigTrucksTab", {{0.5f, 1.0f}, {230, -40}, {210, 56}},
+                                           kTextBigTrucks, dealer, [dealer] { dealer->OpenBigTrucks(); });
     ui::Button(b, "BackButton", {{0.0f, 0.0f}, {90, 60}, {140, 70}}, kTextBack, dealer,
                [dealer] { dealer->BackButton(); });
     ui::Button(b, "NextButton", {{1.0f, 0.0f}, {-90, 60}, {140, 70}}, kTextNext, dealer,

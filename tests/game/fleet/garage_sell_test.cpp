@@ -25,6 +25,21 @@ using testing_support::FleetScene;
 
 namespace {
 
+// A category's tab, as its button calls it.
+void OpenCategory(GarageSellManager& dealer, int category) {
+    switch (category) {
+        case 0:
+            dealer.OpenPickups();
+            break;
+        case 1:
+            dealer.OpenTrucks();
+            break;
+        default:
+            dealer.OpenBigTrucks();
+            break;
+    }
+}
+
 // Pickups 2 (the second without parts, for 90), trucks 3, big trucks 1; every vehicle with parts
 // fits 0, 1 and 3 (slot 2 is not fitted).
 VehicleCatalogue DealerCatalogue() {
@@ -120,10 +135,7 @@ public:
     }
     // Shows vehicle (category, index) the way the player gets there.
     void Look(int category, int index) {
-        void (GarageSellManager::*tabs[3])() = {&GarageSellManager::OpenPickups,
-                                                &GarageSellManager::OpenTrucks,
-                                                &GarageSellManager::OpenBigTrucks};
-        (dealer->*tabs[category])();
+        OpenCategory(*dealer, category);
         for (int i = 0; i < index; ++i) dealer->NextButton();
         Frames(1);
     }

@@ -54,11 +54,11 @@ TEST_F(DealerScene, EveryCatalogueVehicleFitsTheStageAndTheHallUnderACameraThatS
     ASSERT_NE(dealer, nullptr);
     OrbitCamera* orbit = dealer->sellAreaCam.get();
     ASSERT_NE(orbit, nullptr);
-    void (GarageSellManager::*tabs[3])() = {&GarageSellManager::OpenPickups, &GarageSellManager::OpenTrucks,
-                                            &GarageSellManager::OpenBigTrucks};
     int shown = 0;
     for (int category = 0; category < 3; ++category) {
-        (dealer->*tabs[category])();
+        if (category == 0) dealer->OpenPickups();
+        if (category == 1) dealer->OpenTrucks();
+        if (category == 2) dealer->OpenBigTrucks();
         const size_t count = dealer->CurrentList()->size();
         for (size_t i = 0; i < count; ++i, dealer->NextButton()) {
             Frames(1);
