@@ -55,6 +55,17 @@ inline constexpr SaveKey kActiveProfit{"ActiveProfit", Int};
 // The time limit, minutes.
 inline constexpr SaveKey kActiveTime{"ActiveTime", Int};
 
+// ---- the company base and its bills ----
+// The base's fence level, 0..2 (absent: 0, the starting fence).
+inline constexpr SaveKey kBaseFenceLevel{"BaseFenceLevel", Int};
+// 1 once the amounts of the bills now due have been drawn; 0 again after they are paid.
+inline constexpr SaveKey kInvoiceCreated{"InvoiceCreated", Int};
+// The drawn amount of bill type n (kept after a payment, overwritten by the next draw).
+inline constexpr SaveKeyFamily kInvoiceValue{"InvoiceValue", Int};
+
+inline constexpr SaveKey kBaseKeys[] = {kBaseFenceLevel, kInvoiceCreated};
+inline constexpr SaveKeyFamily kBaseKeyFamilies[] = {kInvoiceValue};
+
 inline constexpr SaveKey kCompanyKeys[] = {
     kCreatedWorks,      kGetDayNewWorks, kNewWorkRows.count, kActiveWorkRows.count,
     kActiveCompanyName, kActiveLoadMain, kActiveProfit,      kActiveTime,

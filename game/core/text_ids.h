@@ -141,6 +141,19 @@ enum TextId : int {
     // the player's needs and the kiosk
     kTextBuy = 3100,
     kTextNeedsRefillAd = 3101,
+    // the office's base menu and the company's bills
+    kTextBase = 2400,
+    kTextWorkers = 2401,
+    kTextBills = 2402,
+    kTextFence = 2404,
+    kTextBuildings = 2405,
+    kTextBillsDueNotice = 2406,
+    kTextPayBills = 2407,
+    kTextPayAll = 2408,
+    kTextNoBillsDue = 2409,
+    kTextCargo = 2410,
+    kTextDestinations = 2411,
+    kTextBillsDue = 2412,
 };
 
 inline constexpr int kControllerNameCount = 4;
@@ -272,6 +285,18 @@ inline constexpr int kShownTextIds[] = {
     kTextPause,
     kTextBuy,
     kTextNeedsRefillAd,
+    kTextBase,
+    kTextWorkers,
+    kTextBills,
+    kTextFence,
+    kTextBuildings,
+    kTextBillsDueNotice,
+    kTextPayBills,
+    kTextPayAll,
+    kTextNoBillsDue,
+    kTextCargo,
+    kTextDestinations,
+    kTextBillsDue,
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "game/company/depo_manager.h"
+#include "game/company/game_bools_check.h"
 #include "game/core/fade_controller.h"
 #include "game/core/language_manager.h"
 #include "game/core/money_manager.h"
@@ -289,7 +290,18 @@ void PlayerCode::Act() {
             break;
         }
         case kActDepo: {
-            // No bills fall due yet, so nothing stands between the player and the board.
+            // While bills are due the depot stays shut: the notice shows instead of the board.
+            if (GameBoolsCheck* bills = GameBoolsCheck::instance.get()) {
+                if (bills->isInvoiceProblem) {
+                    if (GameObject* notice = bills->invoiceObject.get())
+                        notice->SetActive(true);
+                    else
+                        Missing("the bills-due notice");
+                    break;
+                }
+            } else {
+                Missing("the bills' gate (GameBoolsCheck)");
+            }
             DepoManager* depot = DepoManager::instance.get();
             if (depot == nullptr || !depot->depoGameObject) {
                 Missing("the depot board");

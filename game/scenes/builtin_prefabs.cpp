@@ -14,6 +14,7 @@
 #include "engine/vehicle/vehicle_controller.h"
 #include "engine/vehicle/vehicle_factory.h"
 #include "game/core/street_lights_manager.h"
+#include "game/scenes/base_prefabs.h"
 #include "game/scenes/highway_scene.h"
 #include "game/scenes/map_scene.h"
 #include "game/scenes/prefab_registry.h"
@@ -221,6 +222,7 @@ void RegisterGamePrefabs(PrefabRegistry& registry) {
     RegisterNeedsPrefabs(registry);
     RegisterDoorPrefabs(registry);
     RegisterNewGamePrefabs(registry);
+    RegisterBasePrefabs(registry);
 }
 
 }  // namespace game

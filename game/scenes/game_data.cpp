@@ -2,6 +2,7 @@
 
 #include "engine/core/debug.h"
 #include "game/core/text_ids.h"
+#include "game/scenes/base_prefabs.h"
 #include "game/scenes/needs_prefabs.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/traffic_level_prefabs.h"
@@ -32,7 +33,11 @@ GameData GameData::LoadAll() {
     d.vehicles = LoadVehicleCatalogue(CatalogueFile("vehicles.json"), categories);
     d.newGame = LoadNewGameCatalogue(CatalogueFile("new_game.json"));
     d.needs = LoadNeedsCatalogue(CatalogueFile("needs.json"));
+    d.base = LoadBaseCatalogue(CatalogueFile("base.json"), categories);
+    d.bills = LoadInvoiceTypes(CatalogueFile("bills.json"));
     d.levels = LevelFile::LoadAll();
+    if (auto business = d.levels.find("business.json"); business != d.levels.end())
+        CheckBasePlots(business->second, static_cast<int>(d.base.buildings.size()));
     for (const auto& [name, level] : d.levels) {
         for (const std::string& warning : CheckTrafficLevel(level)) engine::Debug::LogWarning(warning);
         CheckFoodItems(level);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/company/base_catalogue.h"
 #include "game/company/cargo_catalogue.h"
 #include "game/core/new_game_catalogue.h"
 #include "game/core/strings_pack.h"
@@ -26,6 +27,8 @@ struct GameData {
     VehicleCatalogue vehicles;
     NewGameCatalogue newGame;
     NeedsCatalogue needs;
+    BaseCatalogue base;
+    std::vector<InvoiceTypes> bills;
 
     // Reads every file; throws CatalogueError with the first problem, including a text row the
     // scenes show that the table lacks.

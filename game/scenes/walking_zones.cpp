@@ -15,7 +15,10 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/vehicle/chase_camera.h"
+#include "game/company/company_infos_manager.h"
 #include "game/company/depo_manager.h"
+#include "game/company/load_type_manager.h"
+#include "game/company/map_type_manager.h"
 #include "game/core/event_manager.h"
 #include "game/core/language_manager.h"
 #include "game/core/money_manager.h"
@@ -38,6 +41,7 @@
 #include "game/hub/player_canvas_script.h"
 #include "game/hub/player_code.h"
 #include "game/hub/sell_area_entrance.h"
+#include "game/scenes/company_base.h"
 #include "game/scenes/driving_ui.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/level_loader.h"
@@ -82,6 +86,18 @@ GameObject* PressButton(Transform* parent, const std::string& name, const Place&
     trigger->onPointerDown.AddListener(owner, [down](PointerEventData&) { down(); });
     if (up) trigger->onPointerUp.AddListener(owner, [up](PointerEventData&) { up(); });
     return go;
+}
+
+// The cargo, map and customer catalogues the depot draws its jobs from and the base's purchases
+// recount.
+void BuildDepotCatalogues() {
+    const GameData& data = GameData::Get();
+    auto* loads = GameObject::Create("LoadTypeManager")->AddComponent<LoadTypeManager>();
+    loads->mainloadTypes = data.cargo.mainloadTypes;
+    loads->loadTypes = data.cargo.loadTypes;
+    GameObject::Create("MapTypeManager")->AddComponent<MapTypeManager>()->mapTypes = data.maps;
+    GameObject::Create("CompanyInfosManager")->AddComponent<CompanyInfosManager>()->loadCompanys =
+        data.companies;
 }
 
 // The walking player of the level, or null (logged): a zone without one can't be played.
@@ -274,10 +290,7 @@ void BuildWalkingZone(const BuiltLevel& level, const ZonePlaces& places) {
     BuildOnFootScreen(player, wallet, clock, true);
     if (places.outdoors) BuildDrivingSwitch(player);
     if (places.bed) BuildSleep(player);
-    if (places.office) {
-        player->officeObject = PlaceholderPage("OfficeView", kTextOffice, kTextOfficeSoon, "OfficeBackButton",
-                                               kTextBack, player, [player] { player->BackOfficeArea(); });
-    }
+    if (places.office) BuildCompanyBase(level, player);
     // The player's needs with their drawer, the kiosk's products, and the line door keys write to.
     CanvasGroup* hud = player->mainCanvas.get();
     BuildNeeds(hud != nullptr ? hud->transform() : nullptr);
@@ -286,6 +299,7 @@ void BuildWalkingZone(const BuiltLevel& level, const ZonePlaces& places) {
     for (KeyController* key : level.All<KeyController>()) key->txtToDisplay = keyMessage;
     if (places.depot) {
         auto* depot = GameObject::Create("DepoManager")->AddComponent<DepoManager>();
+        BuildDepotCatalogues();
         depot->depoGameObject = PlaceholderPage("DepoCanvas", kTextDepot, kTextDepotSoon, "DepoCloseButton",
                                                 kTextClose, depot, [depot] { depot->CloseDepoCanvas(); });
     }

@@ -12,13 +12,17 @@
 #include <variant>
 
 #include "engine/app/application.h"
+#include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/save/save_database.h"
 #include "engine/ui/graphic.h"
+#include "game/company/base_manager.h"
 #include "game/company/company_infos_manager.h"
 #include "game/company/depo_manager.h"
+#include "game/company/game_bools_check.h"
+#include "game/company/invoice_manager.h"
 #include "game/company/load_type_manager.h"
 #include "game/company/map_type_manager.h"
 #include "game/core/money_manager.h"
@@ -370,6 +374,100 @@ const std::map<std::string, Stored>& FourthFixture() {
     return keys;
 }
 
+// save-05-base-bills-office.db: save-04's play, then back in the business zone on day 15 with 8,000:
+// the bills paid from the depot's notice, the timber yard (building 2) and the first fence raise
+// bought in the office; on day 30 the next bills drawn in the office and left unpaid.
+const std::map<std::string, Stored>& FifthFixture() {
+    static const std::map<std::string, Stored> keys = {
+        {"ACompanyColor", 1.0000000000000000f},
+        {"ActiveWorkPieceChildLoadType0", 2},
+        {"ActiveWorkPieceCompanyName0", std::string("Anadolu Yapı")},
+        {"ActiveWorkPieceLoadType0", 1},
+        {"ActiveWorkPieceMapName0", std::string("Liman")},
+        {"ActiveWorkPieceProfit0", 494},
+        {"ActiveWorkPieceSpecialName0", std::string("WorkItem995137SpecialCode668460NetData830082")},
+        {"ActiveWorkPieceStartDay0", 1},
+        {"ActiveWorkPieceTime0", 15},
+        {"ActiveWorksCount", 1},
+        {"BCompanyColor", 0.75000000000000000f},
+        {"BaseBuilding1", 1},
+        {"BaseBuilding2", 1},
+        {"BaseFenceLevel", 1},
+        {"BuyedCar0", 1},
+        {"CarWorkerUsed01", 1},
+        {"CharacterBottom", 0},
+        {"CharacterCustomization", 1},
+        {"CharacterHair", 0},
+        {"CharacterShoes", 0},
+        {"CharacterTop", 0},
+        {"CompanyName", std::string("Kuzey Nakliyat")},
+        {"CompanyOwnerName", std::string("Ayla Demir")},
+        {"ControlID", 1},
+        {"CreatedWorks", 1},
+        {"DrinkValue", 98.820785522460938f},
+        {"EatValue", 99.552368164062500f},
+        {"EquipCharacterDesign", 0},
+        {"GCompanyColor", 0.30000001192092896f},
+        {"Garage", 1},
+        {"GarageHome", 0},
+        {"GarageSell", 0},
+        {"GetDayNewWorks", 1},
+        {"GetDayValue", 30},
+        {"GetInvoiceDay", 30},
+        {"HealthValue", 100.00000000000000f},
+        {"InGarageCar", 1},
+        {"InvoiceCreated", 1},
+        {"InvoiceValue0", 312},
+        {"InvoiceValue1", 73},
+        {"InvoiceValue2", 66},
+        {"InvoiceValue3", 437},
+        {"InvoiceValue4", 483},
+        {"Language", 1},
+        {"LoadedLevel", 9},
+        {"Male", 1},
+        {"MissionEquipTruck", 1},
+        {"MissionTruckState", 0},
+        {"MobileRunValue", 0.73500114679336548f},
+        {"Money", 2177},
+        {"NewWorkPieceChildLoadType0", 1},
+        {"NewWorkPieceChildLoadType1", 2},
+        {"NewWorkPieceCompanyName0", std::string("Anadolu Yapı")},
+        {"NewWorkPieceCompanyName1", std::string("Anadolu Yapı")},
+        {"NewWorkPieceLoadType0", 1},
+        {"NewWorkPieceLoadType1", 1},
+        {"NewWorkPieceMapName0", std::string("Sanayi Bölgesi")},
+        {"NewWorkPieceMapName1", std::string("Sanayi Bölgesi")},
+        {"NewWorkPieceProfit0", 336},
+        {"NewWorkPieceProfit1", 490},
+        {"NewWorkPieceSpecialName0", std::string("WorkItem728640SpecialCode108483NetData453028")},
+        {"NewWorkPieceSpecialName1", std::string("WorkItem810661SpecialCode339665NetData474434")},
+        {"NewWorkPieceTime0", 17},
+        {"NewWorkPieceTime1", 15},
+        {"NewWorksCount", 2},
+        {"PlayerGoScene", 0},
+        {"PlayerStats", 1},
+        {"QualityLevelSettings", 2},
+        {"RCompanyColor", 0.11999999731779099f},
+        {"SavedDay", 30},
+        {"SavedGame", 1},
+        {"SavedHour", 8.3938884735107422f},
+        {"SavedMinute", 23},
+        {"SavedMonth", 12},
+        {"SavedSecond", 38},
+        {"SavedYear", 2026},
+        {"Sensivity", 0.20000000298023224f},
+        {"SkyboxBlendSave", 1.0016658306121826f},
+        {"VehicleBuyed1", 1},
+        {"VehiclePartSave001", 1},
+        {"VehiclePartSave010", 1},
+        {"VehiclePickupBuyed0", 1},
+        {"VehicleTruckBuyed0", 1},
+        {"VisualGraphicsToggle", 1},
+        {"ZoneState", 0},
+    };
+    return keys;
+}
+
 // Every key of `table` stored with its kind and value, and no key the table does not list.
 void ExpectHoldsExactly(SaveDatabase& save, const std::map<std::string, Stored>& table) {
     std::map<std::string, std::string> unexpected = save.Snapshot();
@@ -470,6 +568,27 @@ TEST_F(SaveFixture, DISABLED_WriteANewFixture) {
         ASSERT_EQ(game.activeSceneIndex(), game::kCityZoneScene);
         // At the city's stall: a grilled corn, bought by looking at it, feeds the needs.
         script.scriptText = "teleport NeedsSpots/StallFront\nface Stall/Corn\nwait 5\nkey tap E\nwait 3\n";
+        ASSERT_EQ(RunHeadless(game, script), 0);
+
+        // The base: back in the business zone on day 15 with money for the timber yard and a fence
+        // raise; the bills paid from the depot's notice, the timber yard and the fence bought in the
+        // office, then on day 30 the next bills drawn in the office and left unpaid.
+        script.scriptText = "teleport Exits/ToBusiness\nwait 2s\n";
+        ASSERT_EQ(RunHeadless(game, script), 0);
+        ASSERT_EQ(game.activeSceneIndex(), game::kBusinessZoneScene);
+        SaveStore::SetInt(game::keys::kGetDayValue, 15);
+        game::MoneyManager::instance->moneyValue = 8000;
+        script.scriptText =
+            "teleport Base/AtTheBoard\nwait 5\nkey tap E\nwait 5\nclick PayBillsButton\nwait 5\n"
+            "click PayAllButton\nwait 5\nclick CloseBillsButton\nwait 5\n"
+            "teleport Base/AtTheOffice\nwait 5\nkey tap E\nwait 150\nclick OfficeBaseButton\nwait 5\n"
+            "click BuyBuilding2\nwait 2.5s\nclick FenceButton\nwait 5\nclick BuyFenceButton\nwait 2.5s\n"
+            "click FenceBackButton\nwait 5\n";
+        ASSERT_EQ(RunHeadless(game, script), 0);
+        SaveStore::SetInt(game::keys::kGetDayValue, 30);
+        script.scriptText =
+            "click OfficeBillsButton\nwait 5\nclick CloseBillsButton\nwait 5\nclick OfficeBackButton\nwait "
+            "150\n";
         ASSERT_EQ(RunHeadless(game, script), 0);
     }
     Application::ClearLanguageOverride();
@@ -645,4 +764,43 @@ TEST_F(SaveFixture, TheCityPlaysOnTheFourthFixtureWithTheStoredNeeds) {
     EXPECT_EQ(game::MoneyManager::instance->moneyValue, 65005);
     Frames(3);
     EXPECT_EQ(GameObject::Find("EatValueText")->GetComponent<Text>()->text(), "%99");
+}
+
+TEST_F(SaveFixture, EveryKeyOfTheFifthFixtureReadsBackWithItsKindAndValue) {
+    auto save = SaveDatabase::Open(Copy("save-05-base-bills-office.db"));
+    ASSERT_NE(save, nullptr);
+    ExpectHoldsExactly(*save, FifthFixture());
+}
+
+TEST_F(SaveFixture, TheBasePlaysOnTheFifthFixture) {
+    engine.UseSave(SaveDatabase::Open(Copy("save-05-base-bills-office.db")));
+    ASSERT_TRUE(game::Boot(engine, game::kBusinessZoneScene));
+    Frames(2);
+    // The bought buildings stand on their plots, the fence at its raised level, the bills are due.
+    auto* base = game::BaseManager::instance.get();
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->fenceLevel, 1);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(base->baseBuildings[static_cast<size_t>(i)].buildingObject->activeSelf(), i == 1 || i == 2)
+            << i;
+    for (game::FenceMain* f : FindObjectsOfType<game::FenceMain>()) EXPECT_TRUE(f->fences[1]->activeSelf());
+    EXPECT_TRUE(game::GameBoolsCheck::instance->isInvoiceProblem);
+    std::vector<game::MainLoads> offered = game::LoadTypeManager::instance->availableLoadTypes;
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[1].loadType, 2);
+
+    // The bills panel shows the stored amounts again and draws nothing; paying them clears them.
+    LogCapture log;
+    auto* bills = FindObjectOfType<game::InvoiceManager>(true);
+    ASSERT_NE(bills, nullptr);
+    bills->gameObject()->SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(log.Contains("Fatura Çağrıldı!"));
+    int sum = 0;
+    for (int i = 0; i < 5; ++i) sum += std::get<int>(FifthFixture().at("InvoiceValue" + std::to_string(i)));
+    EXPECT_EQ(SaveStore::GetInt("InvoiceValue4"), std::get<int>(FifthFixture().at("InvoiceValue4")));
+    const int money = game::MoneyManager::instance->moneyValue;
+    bills->PayInvoices();
+    EXPECT_EQ(game::MoneyManager::instance->moneyValue, money - sum);
+    EXPECT_EQ(SaveStore::GetInt("GetInvoiceDay"), 45);
 }

@@ -47,6 +47,8 @@ std::vector<Listed> EveryListedKey() {
     plain(keys::kFleetKeys);
     families(keys::kCompanyKeyFamilies);
     families(keys::kFleetKeyFamilies);
+    plain(keys::kBaseKeys);
+    families(keys::kBaseKeyFamilies);
     return out;
 }
 

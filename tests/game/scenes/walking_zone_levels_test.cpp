@@ -3,6 +3,7 @@
 // through, and the player starts well away from every trigger.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
+#include "engine/render/camera.h"
+#include "game/company/base_manager.h"
 #include "game/fleet/vehicle_prefabs.h"
 #include "game/hub/back_to_zone.h"
 #include "game/hub/car_barricade.h"
@@ -244,4 +247,75 @@ TEST(WalkingZoneLevels, TheBusinessZonesLotIsThreeByThreeSpotsAndItsArrivalPoint
                 << (*point)->gameObject()->name << " in " << go->name;
         }
     }
+}
+
+TEST(WalkingZoneLevels, TheBasePlotsAndFenceSectionsKeepClearOfTheLanesAndTriggers) {
+    Engine engine;
+    BuiltLevel level;
+    {
+        Engine::BuildScope scope(engine);
+        level = LevelLoader::Load(GameData::Get().levels.at("business.json"));
+    }
+    engine.Tick(0.0f);
+    std::vector<BasePlot*> plots = level.All<BasePlot>();
+    ASSERT_EQ(plots.size(), GameData::Get().base.buildings.size());
+    std::vector<int> ids;
+    for (BasePlot* p : plots) {
+        ids.push_back(p->id);
+        ASSERT_TRUE(p->building && p->showcaseCamera);
+        EXPECT_FALSE(p->building->activeSelf()) << "hidden until owned";
+        Camera* cam = p->showcaseCamera->GetComponent<Camera>();
+        ASSERT_NE(cam, nullptr);
+        EXPECT_FALSE(p->showcaseCamera->activeSelf());
+        EXPECT_FALSE(p->showcaseCamera->CompareTag("MainCamera"));
+        EXPECT_EQ(cam->fieldOfView, 50.0f);
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+
+    // What a fence or a pad must not cut across: every trigger and every lane.
+    struct Area {
+        std::string name;
+        Vector3 lo, hi;
+    };
+    std::vector<Area> keepClear;
+    for (GameObject* go : level.objects())
+        for (Collider* c : go->GetComponents<Collider>())
+            if (c->isTrigger()) {
+                Area a{go->name, {}, {}};
+                c->GetWorldBounds(a.lo, a.hi);
+                keepClear.push_back(a);
+            }
+    // The lanes: every box named as a road (the office's forecourt lies inside the base).
+    int roads = 0;
+    for (GameObject* go : level.objects()) {
+        const std::string& n = go->name;
+        if (n.size() < 4 || n.compare(n.size() - 4, 4, "Road") != 0) continue;
+        const Vector3 p = go->transform()->position(), s = go->transform()->localScale();
+        keepClear.push_back({n, p - s * 0.5f, p + s * 0.5f});
+        ++roads;
+    }
+    EXPECT_GE(roads, 4) << "the city, city centre, yard and access roads";
+    auto overlaps = [](const Vector3& lo, const Vector3& hi, const Area& a) {
+        return lo.x < a.hi.x && hi.x > a.lo.x && lo.z < a.hi.z && hi.z > a.lo.z;
+    };
+    std::vector<FenceMain*> sections = level.All<FenceMain>();
+    EXPECT_GE(sections.size(), 20u);
+    for (FenceMain* f : sections) {
+        SCOPED_TRACE(f->gameObject()->name);
+        ASSERT_EQ(f->fences.size(), 3u) << "one object per fence level";
+        EXPECT_TRUE(f->fences[0]->activeSelf());
+        Vector3 lo, hi;
+        ASSERT_TRUE(f->GetComponent<BoxCollider>()->GetWorldBounds(lo, hi));
+        EXPECT_NEAR(hi.y - lo.y, 2.4f, 0.01f) << "as tall as the highest level";
+        for (const Area& a : keepClear) EXPECT_FALSE(overlaps(lo, hi, a)) << "crosses " << a.name;
+    }
+    for (BasePlot* p : plots) {
+        const Vector3 c = p->transform()->position();
+        for (const Area& a : keepClear)
+            EXPECT_FALSE(overlaps(c - Vector3(13, 0, 17), c + Vector3(13, 0, 17), a))
+                << "plot " << p->id << " lies across " << a.name;
+    }
+    EXPECT_NE(level.Require<Camera>("Base/FenceCamera"), nullptr);
+    EXPECT_NE(level.Require<Camera>("Base/OfficeCamera"), nullptr);
 }
