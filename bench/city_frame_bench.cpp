@@ -3,7 +3,9 @@
 // (Mesa's llvmpipe shades on several threads, so the main thread's CPU time tells only part of it).
 // Counters: proc_cpu_ms, process CPU (getrusage, every thread) per frame; fps. By day and at night
 // with eight lamps on (the street's six and two more down the road); arg 0 draws the 3D view at the
-// window's full size, arg 1 at the size the game's quality setting picks. Skips without a display.
+// window's full size, arg 1 at the size the game's quality setting picks. BM_CityFrameMinimap measures
+// the minimap's share by day at the game's size: arg 1 draws the zone as the game does, arg 0 with the
+// minimap's camera and picture switched off. Skips without a display.
 #ifdef HAULIER_HAS_WINDOW
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -16,6 +18,7 @@
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "engine/save/save_database.h"
+#include "game/hub/minimap.h"
 #include "game/scenes/boot.h"
 #include "platform/window/engine_bridge.h"
 #include "platform/window/game_window.h"
@@ -51,7 +54,8 @@ void AddLamps(int wanted) {
 
 // `quality`: the 3D view at the size the game's quality setting picks on this renderer (smaller on a
 // software one); otherwise at the window's full size.
-void CityFrame(benchmark::State& state, float hour, int lamps) {
+// `minimap` false switches the zone's minimap (its camera and its picture) off.
+void CityFrame(benchmark::State& state, float hour, int lamps, bool minimap = true) {
     const bool quality = state.range(0) == 1;
     auto window = OpenBenchWindow(state);
     if (!window) return;
@@ -76,6 +80,12 @@ void CityFrame(benchmark::State& state, float hour, int lamps) {
         glFinish();
     };
     for (int i = 0; i < 10; ++i) frame();  // the clock's first frames switch the lamps
+    if (!minimap) {
+        for (game::MinimapManager* map : engine::FindObjectsOfType<game::MinimapManager>()) {
+            map->CloseMiniMap();
+            map->gameObject()->SetActive(false);
+        }
+    }
     if (lamps > 0) AddLamps(lamps);
     for (int i = 0; i < 5; ++i) frame();
     double cpu = 0;
@@ -102,6 +112,15 @@ void BM_CityFrameByDay(benchmark::State& state) {
 void BM_CityFrameAtNight8Lamps(benchmark::State& state) {
     CityFrame(state, 23.0f, 8);
 }
+void BM_CityFrameMinimap(benchmark::State& state) {
+    CityFrame(state, 12.0f, 0, state.range(1) == 1);
+}
+BENCHMARK(BM_CityFrameMinimap)
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 BENCHMARK(BM_CityFrameByDay)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_CityFrameAtNight8Lamps)
     ->Arg(0)

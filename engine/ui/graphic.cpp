@@ -67,6 +67,19 @@ std::vector<Vector2> Fan(const Vector2& c, float start, float sweep) {
 
 }  // namespace
 
+std::vector<Vector2> RawImage::ShapePolygon() const {
+    if (!round) return {};
+    // Enough corners that the edge reads as a circle at a HUD's sizes (a few hundred pixels).
+    constexpr int kCorners = 64;
+    std::vector<Vector2> points;
+    points.reserve(kCorners);
+    for (int i = 0; i < kCorners; ++i) {
+        const float a = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(kCorners);
+        points.emplace_back(0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a));
+    }
+    return points;
+}
+
 std::vector<Vector2> Image::FillPolygon() const {
     const std::vector<Vector2> whole{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     if (type != ImageType::Filled || fillAmount_ >= 1.0f) return whole;

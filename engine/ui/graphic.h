@@ -66,6 +66,12 @@ class RawImage : public Graphic {
 public:
     std::shared_ptr<Texture> texture;
     Rect uvRect{0, 0, 1, 1};
+    // Drawn as the ellipse inscribed in its rectangle instead of the whole rectangle (a round minimap).
+    bool round = false;
+
+    // The drawn shape as a convex polygon in 0..1 coordinates of the rectangle (0,0 bottom-left), to be
+    // drawn as a triangle fan from the first point; empty for the plain rectangle.
+    std::vector<Vector2> ShapePolygon() const;
 };
 
 enum class FontRole { Normal, Arabic, Hindi };  // which of the game's three fonts

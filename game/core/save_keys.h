@@ -90,6 +90,9 @@ inline constexpr SaveKey kActiveMapName{"ActiveMapName", String};
 // The id code of the depot job being driven; the hub removes it from the accepted jobs when its truck
 // comes back paid.
 inline constexpr SaveKey kActiveSpecialName{"ActiveSpecialName", String};
+// Seconds left on the depot job being driven (float): the job start writes the limit, every scene
+// of the run that shows the countdown writes it each frame, the rewarded continue writes 600.
+inline constexpr SaveKey kMissionTimeManagerGetTime{"MissionTimeManagerGetTime", Float};
 // The catalogue index of the vehicle last driven into the own-vehicle garage (written by catalogue
 // vehicles and hub cars, read by the zone arrival); absent reads 0.
 inline constexpr SaveKey kInGarageCar{"InGarageCar", Int};
@@ -152,6 +155,7 @@ inline constexpr SaveKey kCoreKeys[] = {
     kMissionEquipTruck,
     kActiveMapName,
     kActiveSpecialName,
+    kMissionTimeManagerGetTime,
     kInGarageCar,
     kCompanyName,
     kRCompanyColor,

@@ -117,6 +117,10 @@ enum TextId : int {
     kTextGarage = 1611,
     kTextGarageSoon = 1612,
     kTextWalkHelp = 1613,
+    // the job countdown's time-out panel
+    kTextTimeOut = 2000,
+    kTextWatchAdMoreTime = 2001,
+    kTextGoHome = 2002,
     // the new game's company set-up and boss character
     kTextNameYourCompany = 2600,
     kTextCompanyNameHint = 2601,
@@ -251,6 +255,9 @@ inline constexpr int kShownTextIds[] = {
     kTextGarage,
     kTextGarageSoon,
     kTextWalkHelp,
+    kTextTimeOut,
+    kTextWatchAdMoreTime,
+    kTextGoHome,
     kTextNameYourCompany,
     kTextCompanyNameHint,
     kTextPickCompanyColour,

@@ -48,6 +48,7 @@ bool GeneralCarManager::EnterCar(GameObject* carObject) {
     }
     car->canControl = true;
     mvs->enteredCar = true;
+    carEntered.Invoke(carObject);
     return true;
 }
 
@@ -68,6 +69,7 @@ void GeneralCarManager::ExitCarButton() {
     SetActiveChecked(carCamera, false, "driving camera");
     SetActiveChecked(carCanvas, false, "driving HUD");
     SetActiveChecked(mainPlayer, true, "walking player");
+    carExited.Invoke();
 }
 
 }  // namespace game

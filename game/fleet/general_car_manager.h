@@ -7,6 +7,7 @@
 // and a second removes itself. Callers: the depot's job start, a walking zone's arrival by vehicle,
 // the walking player entering a vehicle it looks at.
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -25,6 +26,10 @@ public:
     engine::Ref<engine::GameObject> carCamera;   // carries the package's ChaseCamera
     engine::Ref<engine::GameObject> mainPlayer;  // the walking player
     engine::Ref<MainVehicleScript> activeCar;    // the vehicle last entered
+    // After every entry (with the vehicle) and every exit: what follows the player, such as the
+    // zone's screen markers and minimap, switches here whoever asked for the entry.
+    engine::Event<engine::GameObject*> carEntered;
+    engine::Event<> carExited;
 
     // False (logged) for an object without MainVehicleScript or the package's car controller; the
     // player then stays on foot.

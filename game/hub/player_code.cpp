@@ -32,6 +32,7 @@
 #include "game/hub/player_canvas_script.h"
 #include "game/hub/player_stats.h"
 #include "game/hub/save_keys.h"
+#include "game/hub/zone_waypoint_manager.h"
 
 namespace game {
 using namespace engine;
@@ -256,7 +257,7 @@ void PlayerCode::Act() {
             break;
         }
         case kActCar: {
-            // The waypoint markers follow the player into the vehicle once they exist.
+            // The zone's markers and minimap follow through the manager's entry event.
             GeneralCarManager* cars = GeneralCarManager::instance.get();
             MainVehicleScript* car = mvs.get();
             if (cars == nullptr || car == nullptr) {
@@ -309,6 +310,7 @@ void PlayerCode::Act() {
             }
             depot->OpenDepoCanvas();
             SetMainCanvasAlpha(0.0f);
+            SetWaypointsAlpha(0.0f);
             if (GameObject* k = knob.get()) k->SetActive(false);
             gameObject()->SetActive(false);
             break;
@@ -337,8 +339,14 @@ void PlayerCode::SetMainCanvasAlpha(float alpha) {
     g->interactable = alpha > 0.0f;
 }
 
+void PlayerCode::SetWaypointsAlpha(float alpha) {
+    ZoneWaypointManager* markers = ZoneWaypointManager::instance.get();
+    if (CanvasGroup* g = markers != nullptr ? markers->waypointCanvas.get() : nullptr) g->alpha = alpha;
+}
+
 void PlayerCode::DepoClose() {
     SetMainCanvasAlpha(1.0f);
+    SetWaypointsAlpha(1.0f);
     if (GameObject* k = knob.get()) k->SetActive(true);
     gameObject()->SetActive(true);
 }

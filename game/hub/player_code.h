@@ -117,6 +117,8 @@ public:
     void Act();
     // Shows or hides the on-foot HUD; hidden, it takes no pointer either.
     void SetMainCanvasAlpha(float alpha);
+    // Fades the zone's screen markers (the depot board covers them).
+    void SetWaypointsAlpha(float alpha);
 
 private:
     void ClearLook();

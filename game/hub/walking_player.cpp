@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "game/core/game_layers.h"
 #include "game/hub/first_person_look.h"
 #include "game/hub/first_person_movement.h"
 #include "game/hub/player_code.h"
@@ -27,6 +28,7 @@ void MakeWalkingPlayer(GameObject& body) {
     eye->transform()->SetLocalPosition({0.0f, kEyeHeight, 0.0f});
     auto* cam = eye->AddComponent<Camera>();
     cam->nearClipPlane = 0.05f;
+    cam->cullingMask = kMainCameraMask;
     auto* player = body.AddComponent<PlayerCode>();
     auto* walk = body.AddComponent<FirstPersonMovement>();
     walk->pCode = player;

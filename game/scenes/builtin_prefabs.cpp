@@ -13,6 +13,7 @@
 #include "engine/vehicle/trailer.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "engine/vehicle/vehicle_factory.h"
+#include "game/core/game_layers.h"
 #include "game/core/street_lights_manager.h"
 #include "game/scenes/base_prefabs.h"
 #include "game/scenes/highway_scene.h"
@@ -130,6 +131,7 @@ void RegisterBuiltinPrefabs(PrefabRegistry& r) {
           [](PrefabContext& ctx) {
               auto* cam = ctx.object().AddComponent<Camera>();
               cam->backgroundColor = ctx.Color("background");
+              cam->cullingMask = kMainCameraMask;
               cam->fieldOfView = ctx.Number("fieldOfView");
               cam->nearClipPlane = ctx.Number("near");
               cam->farClipPlane = std::max(ctx.Number("far"), cam->nearClipPlane + 0.01f);
@@ -223,6 +225,7 @@ void RegisterGamePrefabs(PrefabRegistry& registry) {
     RegisterDoorPrefabs(registry);
     RegisterNewGamePrefabs(registry);
     RegisterBasePrefabs(registry);
+    RegisterMarkerPrefabs(registry);
 }
 
 }  // namespace game

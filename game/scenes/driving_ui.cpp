@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/vehicle/chase_camera.h"
+#include "game/core/game_layers.h"
 #include "game/core/text_ids.h"
 #include "game/fleet/driving_hud.h"
 #include "game/fleet/general_car_manager.h"
@@ -70,6 +71,7 @@ GameObject* BuildDrivingCamera() {
     go->SetTag("MainCamera");
     auto* cam = go->AddComponent<Camera>();
     cam->backgroundColor = Color(0.45f, 0.62f, 0.85f, 1.0f);
+    cam->cullingMask = kMainCameraMask;
     auto* chase = go->AddComponent<ChaseCamera>();
     chase->findTarget = false;
     // Far enough back and up to see over a 13-14 m trailer, the longest the catalogue has.

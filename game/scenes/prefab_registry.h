@@ -169,5 +169,7 @@ void RegisterNeedsPrefabs(PrefabRegistry& registry);
 void RegisterDoorPrefabs(PrefabRegistry& registry);
 // The new game's boss character (new_game_prefabs.cpp).
 void RegisterNewGamePrefabs(PrefabRegistry& registry);
+// The screen markers, the minimap and the job countdown (marker_prefabs.cpp).
+void RegisterMarkerPrefabs(PrefabRegistry& registry);
 
 }  // namespace game

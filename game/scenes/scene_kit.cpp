@@ -12,6 +12,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 #include "game/core/fade_controller.h"
+#include "game/core/game_layers.h"
 #include "game/core/popup_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/text_ids.h"
@@ -27,6 +28,7 @@ Camera* MainCamera(const Vector3& position, const Vector3& target, Color backgro
     go->transform()->LookAt(target);
     auto* cam = go->AddComponent<Camera>();
     cam->backgroundColor = background;
+    cam->cullingMask = kMainCameraMask;
     return cam;
 }
 

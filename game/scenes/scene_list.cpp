@@ -6,6 +6,7 @@
 #include "engine/media/media_modules.h"
 #include "engine/media/ui_demo.h"
 #include "engine/physics/layers.h"
+#include "game/core/game_layers.h"
 #include "game/hub/hand_button_function.h"
 #include "game/hub/move_object_controller.h"
 #include "game/hub/walker_script_commands.h"
@@ -25,6 +26,7 @@ namespace game {
 
 void InstallEngineModules(engine::Engine& engine) {
     engine::InstallMediaModules(engine);
+    NameGameLayers();
     engine.AddModule(std::make_unique<HandButtonFlagsReset>());
     engine.AddModule(std::make_unique<TimeScaleReset>());
     RegisterWalkerScriptCommands();

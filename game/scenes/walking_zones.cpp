@@ -37,10 +37,12 @@
 #include "game/hub/fixed_touch_field.h"
 #include "game/hub/fp_zone_functions.h"
 #include "game/hub/hand_button_function.h"
+#include "game/hub/minimap.h"
 #include "game/hub/on_foot_hud.h"
 #include "game/hub/player_canvas_script.h"
 #include "game/hub/player_code.h"
 #include "game/hub/sell_area_entrance.h"
+#include "game/hub/zone_waypoint_manager.h"
 #include "game/scenes/company_base.h"
 #include "game/scenes/driving_ui.h"
 #include "game/scenes/game_data.h"
@@ -238,7 +240,7 @@ void BuildOnFootScreen(PlayerCode* player, MoneyManager* wallet, TimeController*
     player->modalPanels.emplace_back(BuildSettings(hud));
 }
 
-void BuildDrivingSwitch(PlayerCode* player) {
+GeneralCarManager* BuildDrivingSwitch(PlayerCode* player) {
     if (!VehiclePrefabs::instance) {
         auto* catalogue = GameObject::Create("VehiclePrefabs")->AddComponent<VehiclePrefabs>();
         catalogue->Fill(GameData::Get().vehicles);
@@ -247,6 +249,7 @@ void BuildDrivingSwitch(PlayerCode* player) {
     manager->mainPlayer = player->gameObject();
     manager->carCamera = BuildDrivingCamera();
     manager->carCanvas = BuildDrivingHud(manager);
+    return manager;
 }
 
 namespace {
@@ -258,6 +261,7 @@ GameObject* BuildHubCarCamera() {
     go->SetTag("MainCamera");
     auto* cam = go->AddComponent<Camera>();
     cam->backgroundColor = Color(0.45f, 0.62f, 0.85f, 1.0f);
+    cam->cullingMask = kMainCameraMask;
     go->AddComponent<ChaseCamera>();
     go->SetActive(false);
     return go;
@@ -269,6 +273,28 @@ void WireArrival(const BuiltLevel& level, PlayerCode* player) {
         if (!arrival->canvasObject && player->mainCanvas)
             arrival->canvasObject = player->mainCanvas->gameObject();
         if (!arrival->cameraObject) arrival->cameraObject = BuildHubCarCamera();
+    }
+}
+
+// The zone's markers and minimap follow the player into and out of every vehicle, whoever asked for
+// the switch (the look ray, the job start, an arrival by vehicle).
+void FollowIntoVehicles(const BuiltLevel& level, PlayerCode* player, GeneralCarManager* cars) {
+    std::vector<ZoneWaypointManager*> markers = level.All<ZoneWaypointManager>();
+    std::vector<MinimapManager*> maps = level.All<MinimapManager>();
+    if (markers.empty() || maps.empty())
+        Debug::LogWarning(level.file() + ": a walking zone should have a ZoneWaypoints and a Minimap");
+    if (cars == nullptr) return;
+    Ref<Transform> body = player->transform();
+    for (ZoneWaypointManager* m : markers) {
+        cars->carEntered.AddListener(m, [m](GameObject* car) { m->ChangeWaypoints(car); });
+        cars->carExited.AddListener(m, [m] { m->ChangeWaypoints(nullptr); });
+    }
+    for (MinimapManager* map : maps) {
+        SmoothFollowMiniMap* follow = map->follow.get();
+        if (follow == nullptr) continue;
+        cars->carEntered.AddListener(follow,
+                                     [follow](GameObject* car) { follow->player = car->transform(); });
+        cars->carExited.AddListener(follow, [follow, body] { follow->player = body; });
     }
 }
 
@@ -288,7 +314,8 @@ void BuildWalkingZone(const BuiltLevel& level, const ZonePlaces& places) {
     player->mobile = Input::touchMode();
 
     BuildOnFootScreen(player, wallet, clock, true);
-    if (places.outdoors) BuildDrivingSwitch(player);
+    GeneralCarManager* cars = places.outdoors ? BuildDrivingSwitch(player) : nullptr;
+    if (places.outdoors) FollowIntoVehicles(level, player, cars);
     if (places.bed) BuildSleep(player);
     if (places.office) BuildCompanyBase(level, player);
     // The player's needs with their drawer, the kiosk's products, and the line door keys write to.

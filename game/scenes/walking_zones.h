@@ -11,6 +11,7 @@
 namespace game {
 
 class BuiltLevel;
+class GeneralCarManager;
 class MoneyManager;
 class PlayerCode;
 class TimeController;
@@ -26,7 +27,7 @@ void BuildGaragePlaceholder(const BuiltLevel& level);
 // `lockCursor` false leaves the desktop's cursor free (a developer scene with its own panels).
 void BuildOnFootScreen(PlayerCode* player, MoneyManager* wallet, TimeController* clock, bool lockCursor);
 // The switch between walking and driving the catalogue's vehicles: the catalogue, the driving camera
-// and HUD, and GeneralCarManager with `player` as the walker.
-void BuildDrivingSwitch(PlayerCode* player);
+// and HUD, and GeneralCarManager with `player` as the walker (returned).
+GeneralCarManager* BuildDrivingSwitch(PlayerCode* player);
 
 }  // namespace game

@@ -329,6 +329,9 @@ void EngineBridge::CollectUi(float seconds, UiDrawList& ui) {
             im.color = d.color;
             im.texture = TextureOf(d.rawImage->texture);
             im.uv = TopDownUv(d.rawImage->uvRect);
+            std::vector<engine::Vector2> shape = d.rawImage->ShapePolygon();
+            for (engine::Vector2& p : shape) p.y = 1.0f - p.y;
+            im.polygon = std::move(shape);
         } else if (d.text) {
             item.kind = UiItem::Kind::Text;
             UiText& t = item.text;
