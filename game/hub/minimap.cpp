@@ -1,7 +1,6 @@
 #include "game/hub/minimap.h"
 
 #include "engine/core/debug.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
@@ -17,7 +16,8 @@ void MinimapManager::Awake() {
 void MinimapManager::LateUpdate() {
     Camera* cam = minimapCamera.get();
     if (cam == nullptr) return;
-    const bool draw = renderEvery <= 1 || Time::frameCount() % renderEvery == 0;
+    // The first frame draws, so the picture is never an empty texture.
+    const bool draw = renderEvery <= 1 || frames_++ % renderEvery == 0;
     // A frame that draws nothing and clears nothing leaves the last picture in the texture.
     cam->cullingMask = draw ? drawnLayers : 0;
     cam->clearFlags = draw ? CameraClearFlags::SolidColor : CameraClearFlags::Nothing;

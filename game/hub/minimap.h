@@ -40,6 +40,9 @@ public:
     void LateUpdate() override;
     void OpenMiniMap();
     void CloseMiniMap();
+
+private:
+    int frames_ = 0;
 };
 
 class SmoothFollowMiniMap : public engine::Behaviour {

@@ -252,4 +252,21 @@ TEST_F(MinimapTest, TheCameraKeepsItsHeightLooksStraightDownAndTurnsWithThePlaye
     EXPECT_NEAR(vec3::Distance(t->position(), {-8, 60, 2}), 0.0f, 1e-4f);
 }
 
+TEST_F(MinimapTest, ThePictureIsDrawnOnOneFrameInThreeAndKeptInBetween) {
+    GameObject* rig = At("Minimap", {0, 60, 0});
+    auto* cam = rig->AddComponent<Camera>();
+    auto* map = rig->AddComponent<game::MinimapManager>();
+    map->minimapCamera = cam;
+    map->drawnLayers = 0x101;
+    int drawn = 0;
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        const bool draws = cam->cullingMask == 0x101 && cam->clearFlags == CameraClearFlags::SolidColor;
+        const bool keeps = cam->cullingMask == 0 && cam->clearFlags == CameraClearFlags::Nothing;
+        EXPECT_TRUE(draws || keeps);
+        drawn += draws ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, 10);
+}
+
 }  // namespace

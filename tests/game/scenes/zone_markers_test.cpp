@@ -51,7 +51,7 @@ TEST_F(ZoneMarkers, EachZoneShowsItsOnFootSetMeasuredFromTheBodyAndAMinimapOnlyI
         EXPECT_EQ(map->follow->player.get(), player->transform());
         Camera* top = map->follow->GetComponent<Camera>();
         ASSERT_NE(top, nullptr);
-        EXPECT_NE(top->cullingMask & (1 << kMinimapLayer), 0);
+        EXPECT_NE(map->drawnLayers & (1 << kMinimapLayer), 0);
         ASSERT_NE(Camera::main(), nullptr);
         EXPECT_EQ(Camera::main()->cullingMask & (1 << kMinimapLayer), 0);
         EXPECT_TRUE(top->targetTexture && top->targetTexture->width() == 256);
