@@ -11,6 +11,7 @@
 #include "game/hub/fp_zone.h"
 #include "game/hub/hand_button_function.h"
 #include "game/hub/player_code.h"
+#include "game/hub/zone_waypoint_manager.h"
 
 namespace game {
 using namespace engine;
@@ -68,6 +69,8 @@ void CarScript::ExitCar() {
     }
     SetBodyKinematic(*this, true);
     entered = false;
+    // Back on foot: the zone's markers and minimap go back to the walking body.
+    if (ZoneWaypointManager* markers = ZoneWaypointManager::instance.get()) markers->ChangeWaypoints(nullptr);
 }
 
 void MakeHubCar(GameObject& root, int carId) {

@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "game/hub/zone_markers.h"
 
 namespace engine {
 class Camera;
@@ -22,7 +23,7 @@ namespace game {
 
 class SmoothFollowMiniMap;
 
-class MinimapManager : public engine::Behaviour {
+class MinimapManager : public engine::Behaviour, public ZoneMinimap {
 public:
     static inline engine::Ref<MinimapManager> instance;
     // After the rig has followed the player.
@@ -39,7 +40,7 @@ public:
     void Awake() override;
     void LateUpdate() override;
     void OpenMiniMap();
-    void CloseMiniMap();
+    void CloseMiniMap() override;
 
 private:
     int frames_ = 0;

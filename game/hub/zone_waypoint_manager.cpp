@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "game/core/scene_singleton.h"
+#include "game/hub/minimap.h"
 #include "game/hub/mission_waypoint.h"
 #include "game/hub/player_code.h"
 
@@ -60,8 +61,11 @@ void ZoneWaypointManager::AddMarker(MissionWaypoint* marker, WaypointSet set) {
 }
 
 void ZoneWaypointManager::ChangeWaypoints(GameObject* vehicle) {
+    MinimapManager* map = MinimapManager::instance.get();
+    SmoothFollowMiniMap* follow = map != nullptr ? map->follow.get() : nullptr;
     if (vehicle != nullptr) {
         isPlayer = false;
+        if (follow != nullptr) follow->player = vehicle->transform();
         Measure(carWaypointsScript, vehicle->transform());
         Measure(bothWaypoints, vehicle->transform());
         Show(carWaypoints, true);
@@ -71,7 +75,10 @@ void ZoneWaypointManager::ChangeWaypoints(GameObject* vehicle) {
     isPlayer = true;
     Show(carWaypoints, false);
     Show(playerWaypoints, true);
-    if (Transform* body = WalkingBody()) Measure(bothWaypoints, body);
+    if (Transform* body = WalkingBody()) {
+        Measure(bothWaypoints, body);
+        if (follow != nullptr) follow->player = body;
+    }
 }
 
 void ZoneWaypointManager::OpenAllWaypoints() {

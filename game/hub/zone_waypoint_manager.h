@@ -13,6 +13,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/hub/zone_markers.h"
 
 namespace engine {
 class CanvasGroup;
@@ -27,7 +28,7 @@ class MissionWaypoint;
 // Which mode shows a marker.
 enum class WaypointSet { Foot, Car, Both };
 
-class ZoneWaypointManager : public engine::Behaviour {
+class ZoneWaypointManager : public engine::Behaviour, public ZoneMarkers {
 public:
     static inline engine::Ref<ZoneWaypointManager> instance;
 
@@ -50,10 +51,11 @@ public:
 
     // With a vehicle: the in-car set, the in-car and both-mode markers measuring from it. Without one:
     // the on-foot set, the both-mode markers measuring from the walking body (kept as they were when
-    // the scene has no walking player). Calling it again with the same argument changes nothing.
-    void ChangeWaypoints(engine::GameObject* vehicle);
-    void OpenAllWaypoints();
-    void CloseAllWaypoints();
+    // the scene has no walking player). The zone's minimap follows the same way. Calling it again
+    // with the same argument changes nothing.
+    void ChangeWaypoints(engine::GameObject* vehicle) override;
+    void OpenAllWaypoints() override;
+    void CloseAllWaypoints() override;
 
 private:
     engine::Transform* WalkingBody();

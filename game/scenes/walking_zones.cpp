@@ -20,6 +20,7 @@
 #include "game/company/load_type_manager.h"
 #include "game/company/map_type_manager.h"
 #include "game/core/event_manager.h"
+#include "game/core/game_layers.h"
 #include "game/core/language_manager.h"
 #include "game/core/money_manager.h"
 #include "game/core/scene_indices.h"
@@ -276,25 +277,16 @@ void WireArrival(const BuiltLevel& level, PlayerCode* player) {
     }
 }
 
-// The zone's markers and minimap follow the player into and out of every vehicle, whoever asked for
-// the switch (the look ray, the job start, an arrival by vehicle).
-void FollowIntoVehicles(const BuiltLevel& level, PlayerCode* player, GeneralCarManager* cars) {
+// The zone's markers (and with them its minimap) follow the player into and out of the catalogue's
+// vehicles, whoever asked for the switch (the look ray, the job start).
+void FollowIntoVehicles(const BuiltLevel& level, GeneralCarManager* cars) {
     std::vector<ZoneWaypointManager*> markers = level.All<ZoneWaypointManager>();
-    std::vector<MinimapManager*> maps = level.All<MinimapManager>();
-    if (markers.empty() || maps.empty())
+    if (markers.empty() || level.All<MinimapManager>().empty())
         Debug::LogWarning(level.file() + ": a walking zone should have a ZoneWaypoints and a Minimap");
     if (cars == nullptr) return;
-    Ref<Transform> body = player->transform();
     for (ZoneWaypointManager* m : markers) {
         cars->carEntered.AddListener(m, [m](GameObject* car) { m->ChangeWaypoints(car); });
         cars->carExited.AddListener(m, [m] { m->ChangeWaypoints(nullptr); });
-    }
-    for (MinimapManager* map : maps) {
-        SmoothFollowMiniMap* follow = map->follow.get();
-        if (follow == nullptr) continue;
-        cars->carEntered.AddListener(follow,
-                                     [follow](GameObject* car) { follow->player = car->transform(); });
-        cars->carExited.AddListener(follow, [follow, body] { follow->player = body; });
     }
 }
 
@@ -315,7 +307,7 @@ void BuildWalkingZone(const BuiltLevel& level, const ZonePlaces& places) {
 
     BuildOnFootScreen(player, wallet, clock, true);
     GeneralCarManager* cars = places.outdoors ? BuildDrivingSwitch(player) : nullptr;
-    if (places.outdoors) FollowIntoVehicles(level, player, cars);
+    if (places.outdoors) FollowIntoVehicles(level, cars);
     if (places.bed) BuildSleep(player);
     if (places.office) BuildCompanyBase(level, player);
     // The player's needs with their drawer, the kiosk's products, and the line door keys write to.
