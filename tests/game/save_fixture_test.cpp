@@ -25,6 +25,7 @@
 #include "game/company/invoice_manager.h"
 #include "game/company/load_type_manager.h"
 #include "game/company/map_type_manager.h"
+#include "game/company/save_keys.h"
 #include "game/core/money_manager.h"
 #include "game/core/save_keys.h"
 #include "game/core/scene_indices.h"
@@ -38,7 +39,9 @@
 #include "game/fleet/vehicle_catalogue.h"
 #include "game/fleet/vehicle_info_script.h"
 #include "game/fleet/vehicle_prefabs.h"
+#include "game/hub/car_script.h"
 #include "game/hub/first_person_movement.h"
+#include "game/hub/fp_zone.h"
 #include "game/hub/player_stats.h"
 #include "game/hub/save_keys.h"
 #include "game/scenes/boot.h"
@@ -469,6 +472,97 @@ const std::map<std::string, Stored>& FifthFixture() {
 }
 
 // Every key of `table` stored with its kind and value, and no key the table does not list.
+// save-06: save-05's play, then the accepted job's truck coming back to the business zone (the job
+// gone from the accepted rows), a bus ride's arrival in the city and hub car 2 driven into the
+// business zone and left there.
+const std::map<std::string, Stored>& SixthFixture() {
+    static const std::map<std::string, Stored> keys = {
+        {"ACompanyColor", 1.0000000000000000f},
+        {"ActiveSpecialName", std::string("WorkItem995137SpecialCode668460NetData830082")},
+        {"ActiveWorkPieceStartDay0", 1},
+        {"ActiveWorksCount", 0},
+        {"BCompanyColor", 0.75000000000000000f},
+        {"BaseBuilding1", 1},
+        {"BaseBuilding2", 1},
+        {"BaseFenceLevel", 1},
+        {"BusStop", 0},
+        {"BuyedCar0", 1},
+        {"CarGo", 2},
+        {"CarGoScene", 0},
+        {"CarWorkerUsed01", 1},
+        {"CharacterBottom", 0},
+        {"CharacterCustomization", 1},
+        {"CharacterHair", 0},
+        {"CharacterShoes", 0},
+        {"CharacterTop", 0},
+        {"CompanyName", std::string("Kuzey Nakliyat")},
+        {"CompanyOwnerName", std::string("Ayla Demir")},
+        {"ControlID", 1},
+        {"CreatedWorks", 1},
+        {"DrinkValue", 98.327644348144531f},
+        {"EatValue", 99.208526611328125f},
+        {"EquipCharacterDesign", 0},
+        {"GCompanyColor", 0.30000001192092896f},
+        {"Garage", 1},
+        {"GarageHome", 0},
+        {"GarageSell", 0},
+        {"GetDayNewWorks", 1},
+        {"GetDayValue", 30},
+        {"GetInvoiceDay", 30},
+        {"HealthValue", 100.00000000000000f},
+        {"InGarageCar", 1},
+        {"InvoiceCreated", 1},
+        {"InvoiceValue0", 312},
+        {"InvoiceValue1", 73},
+        {"InvoiceValue2", 66},
+        {"InvoiceValue3", 437},
+        {"InvoiceValue4", 483},
+        {"Language", 1},
+        {"LoadedLevel", 9},
+        {"Male", 1},
+        {"MissionEquipTruck", 1},
+        {"MissionTruckState", 1},
+        {"MobileRunValue", 0.73500114679336548f},
+        {"Money", 2177},
+        {"NewWorkPieceChildLoadType0", 1},
+        {"NewWorkPieceChildLoadType1", 2},
+        {"NewWorkPieceCompanyName0", std::string("Anadolu Yapı")},
+        {"NewWorkPieceCompanyName1", std::string("Anadolu Yapı")},
+        {"NewWorkPieceLoadType0", 1},
+        {"NewWorkPieceLoadType1", 1},
+        {"NewWorkPieceMapName0", std::string("Sanayi Bölgesi")},
+        {"NewWorkPieceMapName1", std::string("Sanayi Bölgesi")},
+        {"NewWorkPieceProfit0", 336},
+        {"NewWorkPieceProfit1", 490},
+        {"NewWorkPieceSpecialName0", std::string("WorkItem728640SpecialCode108483NetData453028")},
+        {"NewWorkPieceSpecialName1", std::string("WorkItem810661SpecialCode339665NetData474434")},
+        {"NewWorkPieceTime0", 17},
+        {"NewWorkPieceTime1", 15},
+        {"NewWorksCount", 2},
+        {"PlayerGoScene", 0},
+        {"PlayerStats", 1},
+        {"QualityLevelSettings", 2},
+        {"RCompanyColor", 0.11999999731779099f},
+        {"SavedDay", 30},
+        {"SavedGame", 1},
+        {"SavedHour", 8.5586109161376953f},
+        {"SavedMinute", 33},
+        {"SavedMonth", 12},
+        {"SavedSecond", 31},
+        {"SavedYear", 2026},
+        {"Sensivity", 0.20000000298023224f},
+        {"SkyboxBlendSave", 1.0016658306121826f},
+        {"VehicleBuyed1", 1},
+        {"VehiclePartSave001", 1},
+        {"VehiclePartSave010", 1},
+        {"VehiclePickupBuyed0", 1},
+        {"VehicleTruckBuyed0", 1},
+        {"VisualGraphicsToggle", 1},
+        {"ZoneState", 0},
+    };
+    return keys;
+}
+
 void ExpectHoldsExactly(SaveDatabase& save, const std::map<std::string, Stored>& table) {
     std::map<std::string, std::string> unexpected = save.Snapshot();
     for (const auto& [key, value] : table) {
@@ -589,6 +683,30 @@ TEST_F(SaveFixture, DISABLED_WriteANewFixture) {
         script.scriptText =
             "click OfficeBillsButton\nwait 5\nclick CloseBillsButton\nwait 5\nclick OfficeBackButton\nwait "
             "150\n";
+        ASSERT_EQ(RunHeadless(game, script), 0);
+        // The accepted job delivered by the second truck (no job start on this road writes these
+        // yet): its return through the loading scene to the business zone, which removes the job;
+        // then a bus ride's arrival in the city, and hub car 2 driven into the business zone and left
+        // there with F.
+        SaveStore::SetString(game::keys::kActiveSpecialName,
+                             SaveStore::GetString(game::keys::kActiveWorkRows.specialName(0)));
+        SaveStore::SetInt(game::keys::kMissionTruckState, 1);
+        SaveStore::SetInt(game::keys::kMissionEquipTruck, 1);
+        SaveStore::SetInt(game::keys::kZoneState, 1);
+        SaveStore::SetInt(game::keys::kLoadedLevel, game::kBusinessZoneScene);
+        game.LoadSceneImmediate(game::kLoadingScene);
+        script.scriptText = "wait 7s\n";
+        ASSERT_EQ(RunHeadless(game, script), 0);
+        ASSERT_EQ(game.activeSceneIndex(), game::kBusinessZoneScene);
+        ASSERT_EQ(SaveStore::GetInt(game::keys::kActiveWorkRows.count), 0);
+        SaveStore::SetInt(game::keys::kBusStop, 1);
+        game.LoadSceneImmediate(game::kCityZoneScene);
+        script.scriptText = "wait 1s\n";
+        ASSERT_EQ(RunHeadless(game, script), 0);
+        SaveStore::SetInt(game::keys::kCarGoScene, 1);
+        SaveStore::SetInt(game::keys::kCarGo, 2);
+        game.LoadSceneImmediate(game::kBusinessZoneScene);
+        script.scriptText = "wait 1s\nkey tap F\nwait 1s\n";
         ASSERT_EQ(RunHeadless(game, script), 0);
     }
     Application::ClearLanguageOverride();
@@ -803,4 +921,25 @@ TEST_F(SaveFixture, TheBasePlaysOnTheFifthFixture) {
     bills->PayInvoices();
     EXPECT_EQ(game::MoneyManager::instance->moneyValue, money - sum);
     EXPECT_EQ(SaveStore::GetInt("GetInvoiceDay"), 45);
+}
+
+TEST_F(SaveFixture, EveryKeyOfTheSixthFixtureReadsBackWithItsKindAndValue) {
+    auto save = SaveDatabase::Open(Copy("save-06-truck-return-bus-hub-car.db"));
+    ASSERT_NE(save, nullptr);
+    ExpectHoldsExactly(*save, SixthFixture());
+}
+
+TEST_F(SaveFixture, TheBusinessZoneParksTheFleetOfTheSixthFixture) {
+    engine.UseSave(SaveDatabase::Open(Copy("save-06-truck-return-bus-hub-car.db")));
+    ASSERT_TRUE(game::Boot(engine, game::kBusinessZoneScene));
+    Frames(2);
+    // A plain arrival: the one owned truck on the lot's first spot, no hub car, "CarGo" still kept.
+    game::FPZone* lot = game::FPZone::instance.get();
+    ASSERT_NE(lot, nullptr);
+    ASSERT_EQ(lot->spawnedCars.size(), 1u);
+    EXPECT_TRUE(lot->parkZones[0]->full);
+    EXPECT_FALSE(lot->parkZones[1]->full);
+    EXPECT_TRUE(FindObjectsOfType<game::CarScript>().empty());
+    EXPECT_EQ(SaveStore::GetInt(game::keys::kCarGo), 2);
+    EXPECT_EQ(SaveStore::GetInt(game::keys::kActiveWorkRows.count), 0);
 }
