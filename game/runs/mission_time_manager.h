@@ -13,6 +13,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/company/job_countdown.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +22,7 @@ class Text;
 
 namespace game {
 
-class MissionTimeManager : public engine::Behaviour {
+class MissionTimeManager : public engine::Behaviour, public JobCountdown {
 public:
     static inline engine::Ref<MissionTimeManager> instance;
     static constexpr int kMoreTimeRewardId = 4;  // the ad service's "10 more minutes"
@@ -36,7 +37,7 @@ public:
     void Update() override;
 
     // Counts on from the stored seconds and closes the time-out panel.
-    void GetTimeChange();
+    void GetTimeChange() override;
     // The panel's "10 more minutes" button: asks the ad service for reward 4.
     void WatchAdAndContinue();
     // The panel's "Go home" button: the business zone on foot, through the loading scene.

@@ -24,6 +24,7 @@
 #include "game/hub/zone_waypoint_manager.h"
 #include "game/runs/mission_time_manager.h"
 #include "game/scenes/game_sprites.h"
+#include "game/scenes/marker_prefabs.h"
 #include "game/scenes/prefab_registry.h"
 #include "game/scenes/ui_builder.h"
 
@@ -64,6 +65,27 @@ WaypointSet SetNamed(const std::string& name) {
 }
 
 }  // namespace
+
+MissionTimeManager* AddCountdown(GameObject& object) {
+    auto* timer = object.AddComponent<MissionTimeManager>();
+    GameObject* canvas = UnderObject(ui::Canvas("CountdownCanvas", kCountdownSortOrder), object);
+    Transform* c = canvas->transform();
+    const ui::Place clock{{0.0f, 1.0f}, {130, -105}, {200, 56}};
+    ui::Panel(c, "MissionTimePanel", clock)->GetComponent<Image>()->raycastTarget = false;
+    // Until its first running frame, and after a time-out, the clock reads zero rather than blank.
+    timer->missionTimeText = ui::Label(c, "MissionTimeText", clock, -1, 36, "00:00");
+    // Not a modal layer: the vehicle can still be driven (and the job delivered) under it.
+    GameObject* panel = ui::Panel(c, "TimeOutPanel", {{0.5f, 0.5f}, {0, 90}, {760, 230}});
+    Transform* p = panel->transform();
+    ui::Label(p, "TimeOutTitle", {{0.5f, 1.0f}, {0, -50}, {700, 60}}, kTextTimeOut, 38);
+    ui::Button(p, "WatchAdButton", {{0.5f, 0.0f}, {-150, 65}, {420, 70}}, kTextWatchAdMoreTime, timer,
+               [timer] { timer->WatchAdAndContinue(); });
+    ui::Button(p, "GoHomeButton", {{0.5f, 0.0f}, {230, 65}, {240, 70}}, kTextGoHome, timer,
+               [timer] { timer->GoHome(); });
+    panel->SetActive(false);
+    timer->timeOutPanel = panel;
+    return timer;
+}
 
 void RegisterMarkerPrefabs(PrefabRegistry& r) {
     // A zone's marker canvas: the on-foot set (shown) and the in-car set (hidden) under it; markers
@@ -213,25 +235,7 @@ void RegisterMarkerPrefabs(PrefabRegistry& r) {
 
     // The job's countdown on the driving HUD and the time-out panel. Built inactive where it must
     // only run once a drive has started (the depot's departure).
-    r.Add("Countdown", [](PrefabContext& ctx) {
-         auto* timer = ctx.object().AddComponent<MissionTimeManager>();
-         GameObject* canvas = UnderObject(ui::Canvas("CountdownCanvas", kCountdownSortOrder), ctx.object());
-         Transform* c = canvas->transform();
-         const ui::Place clock{{0.0f, 1.0f}, {130, -105}, {200, 56}};
-         ui::Panel(c, "MissionTimePanel", clock)->GetComponent<Image>()->raycastTarget = false;
-         // Until its first running frame, and after a time-out, the clock reads zero rather than blank.
-         timer->missionTimeText = ui::Label(c, "MissionTimeText", clock, -1, 36, "00:00");
-         // Not a modal layer: the vehicle can still be driven (and the job delivered) under it.
-         GameObject* panel = ui::Panel(c, "TimeOutPanel", {{0.5f, 0.5f}, {0, 90}, {760, 230}});
-         Transform* p = panel->transform();
-         ui::Label(p, "TimeOutTitle", {{0.5f, 1.0f}, {0, -50}, {700, 60}}, kTextTimeOut, 38);
-         ui::Button(p, "WatchAdButton", {{0.5f, 0.0f}, {-150, 65}, {420, 70}}, kTextWatchAdMoreTime, timer,
-                    [timer] { timer->WatchAdAndContinue(); });
-         ui::Button(p, "GoHomeButton", {{0.5f, 0.0f}, {230, 65}, {240, 70}}, kTextGoHome, timer,
-                    [timer] { timer->GoHome(); });
-         panel->SetActive(false);
-         timer->timeOutPanel = panel;
-     }).Dynamic();
+    r.Add("Countdown", [](PrefabContext& ctx) { AddCountdown(ctx.object()); }).Dynamic();
 }
 
 }  // namespace game
