@@ -7,6 +7,8 @@
 #include "engine/core/input.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/vehicle/vehicle_factory.h"
 #include "game/hub/fp_zone.h"
 #include "game/hub/hand_button_function.h"
@@ -73,11 +75,38 @@ void CarScript::ExitCar() {
     if (ZoneWaypointManager* markers = ZoneWaypointManager::instance.get()) markers->ChangeWaypoints(nullptr);
 }
 
+namespace {
+// A shape drawn at `center`, `size` metres, under `parent`.
+void Look(Transform* parent, const std::string& name, const Vector3& center, const Vector3& size,
+          PrimitiveType shape, const Color& color, const Quaternion& rotation = Quaternion(1, 0, 0, 0)) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(center);
+    go->transform()->SetLocalRotation(rotation);
+    go->transform()->SetLocalScale(size);
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->mesh = Mesh::Primitive(shape);
+    r->material()->SetColor(color);
+}
+}  // namespace
+
 void MakeHubCar(GameObject& root, int carId) {
     VehicleBlueprint bp = VehicleBlueprint::Pickup();
     bp.name = "HubCar" + std::to_string(carId);
     bp.paint = HubCarColour(carId);
     BuildVehicle(root, bp, "hub." + std::to_string(carId));
+    // The package's vehicle is its physics only: the car is drawn as its body boxes and four wheels.
+    Transform* t = root.transform();
+    for (size_t i = 0; i < bp.body.size(); ++i)
+        Look(t, "Body" + std::to_string(i), bp.body[i].center, bp.body[i].size, PrimitiveType::Cube,
+             bp.paint);
+    const float d = bp.wheelRadius * 2.0f;
+    for (const AxleLayout& axle : bp.axles) {
+        for (float side : {-0.5f, 0.5f}) {
+            // A cylinder stands along y: turned onto its side, it rolls along z.
+            Look(t, "Wheel", {side * bp.track, bp.wheelRadius, axle.z}, {d, 0.15f, d},
+                 PrimitiveType::Cylinder, Color(0.08f, 0.08f, 0.09f, 1.0f), quat::Euler(0.0f, 0.0f, 90.0f));
+        }
+    }
     root.SetTag("Car");
     GameObject* exit = GameObject::Create("ExitPoint", root.transform());
     exit->transform()->SetLocalPosition({-1.5f - bp.track * 0.5f, 0.0f, 0.0f});
