@@ -6,18 +6,28 @@
 //   "ActiveWorksCount", "ActiveWorkPiece<Field>" + i  the accepted jobs (+ "ActiveWorkPieceStartDay")
 // with <Field> SpecialName, MapName, CompanyName, Time, Profit, LoadType, ChildLoadType (every key is
 // in game/company/save_keys.h).
+//
+// The board (depo_board.cpp) is optional: a scene without it (the city, where a job's truck comes
+// back) leaves its references empty and the hooks unset, and every board step does nothing there.
+// With it, the manager runs the board's pages and tabs, the accept dialog, the loading cut-scene's
+// start and end, and the vehicle chooser that starts an accepted job (depo_chooser.cpp).
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "game/company/work_item.h"
 
 namespace engine {
-class GameObject;
-}
+class Button;
+class OrbitCamera;
+class Text;
+class Transform;
+}  // namespace engine
 
 namespace game {
 
@@ -52,7 +62,50 @@ public:
     engine::Ref<engine::GameObject> depoGameObject;
     engine::Event<> depoClosedEvent;
 
+    // ---- the board's pages, tabs, rows and tiles ----
+    engine::Ref<engine::GameObject> mainWorkPanel;
+    engine::Ref<engine::GameObject> newWorkPanel, activeWorkPanel;
+    engine::Ref<engine::GameObject> newWorksPanel, activeWorksPanel;  // the tabs' highlights
+    engine::Ref<engine::Button> newWorksButton, activeWorksButton;
+    bool isNewWorksTab = false;
+    engine::Prefab spawnWorksPrefab;  // a job row, carrying DepoUIObject
+    engine::Ref<engine::Transform> worksTransform, activeWorksTransform;
+    engine::Ref<engine::GameObject> acceptPanelObject;
+    std::array<engine::Ref<engine::Text>, 4> acceptPanelText;  // destination, time, pay, cargo category
+    engine::Ref<engine::GameObject> acceptPanelUIObject;
+    int acceptPanelID = 0;
+    engine::Prefab availableLoadsObject, availableMapsObject;  // tiles: an image child and a label
+    engine::Ref<engine::Transform> availableLoadsTransform, availableMapsTransform;
+    // ---- the loading cut-scene ----
+    engine::Ref<engine::GameObject> loadGetObjects;
+    engine::Ref<engine::GameObject> loadGetCamera, loadGetCameraTwo;
+
+    // ---- the vehicle chooser ----
+    engine::Ref<engine::GameObject> selectCarPanel, selectCarObject;
+    engine::Ref<engine::Transform> vehicleSpawnTransform;
+    std::vector<engine::Ref<engine::GameObject>> pickupList, trucksList, bigTrucksList;
+    engine::Ref<engine::Transform> pickupsTransform, trucksTransform, bigTruckTransform;
+    bool isSpawnedCars = false;
+    int truckState = 0;
+    int lookedID = 0;
+    std::array<engine::Ref<engine::Button>, 3> vehicleButtons;
+    engine::Ref<engine::OrbitCamera> garageCamera;
+    engine::Ref<engine::GameObject> activeCar;
+    WorkItemRef startedWorkItem;
+    bool selectWorker = false;
+    bool dontAllowCar = false, coolNeed = false;
+    // The shown vehicle is out with a worker (read from the save when it is shown).
+    bool shownAway = false;
+    engine::Ref<engine::GameObject> dontAllowObject, coolObject, dontAllowWorkerObject;
+    // Shown instead of a vehicle when the company owns none.
+    engine::Ref<engine::GameObject> noVehicleObject;
+    engine::Ref<engine::Button> selectCarButton;
+    engine::Ref<engine::Text> missionGetMoneyText, activeWorkerText;
+    engine::Ref<engine::GameObject> workerSendedPanel, acceptMissionPanel;
+
     void Awake() override;
+    void Start() override;
+    void Update() override;
 
     void OpenDepoCanvas();
     void CloseDepoCanvas();
@@ -68,6 +121,42 @@ public:
     void SpawnWorksPrefabs(int list);
     void CheckWorkTypes() {}
 
+    // ---- the board (depo_board.cpp) ----
+    void ChangeTab();
+    void OpenActiveWorkPanel();
+    void BackMainPanel();
+    // The rows of list 1 (accepted) or any other (offered), rebuilt under their parent.
+    void BuildRows(int list);
+    // The tiles of the unlocked cargo and the available maps, once per scene.
+    void FillTiles();
+    void ShowNewWorksPage();
+    void ApplyWork(int id, engine::GameObject* uiObject);
+    void CloseAcceptPanel();
+    void ApplyWorkButton();
+    void GetLoadAnimation();
+    void GetLoadAnimationChangeCamera();
+    void GetLoadAnimationComplete();
+    bool loadAnimationRunning() const { return loadAnimationRunning_; }
+
+    // ---- the chooser (depo_chooser.cpp) ----
+    void GoWork(int id, engine::GameObject* uiObject);
+    void GoWorker(int id, engine::GameObject* uiObject);
+    void SpawnCars();
+    void OpenSelectPanel();
+    void CloseSelectCarTab();
+    void OpenPickups();
+    void OpenTrucks();
+    void OpenBigTrucks();
+    // Shows the first vehicle of category 0, 1 or 2.
+    void OpenCategory(int category);
+    void NextSelectCar();
+    void BackSelectCar();
+    void BackSelectPanel() {}
+    void ChangeCar(int vehicleID);
+    void StartWork();
+    // The copies of category 0, 1 or 2; null for another number.
+    std::vector<engine::Ref<engine::GameObject>>* CarList(int category);
+
     // One job drawn the way CreateNewWorks draws it; null when the catalogues leave nothing to draw
     // from (no unlocked category, a category without variants, no map for it).
     WorkItemRef DrawWork();
@@ -78,7 +167,13 @@ public:
 private:
     // Rebuilds `activeWorks` from the stored rows, without the board's rows.
     void ReadActiveWorks();
+    void MakeRow(engine::Transform* parent, int index, const WorkItemRef& job, bool isNew);
+    void OpenChooser(engine::GameObject* uiObject, int id, bool worker);
+    // The chooser's per-frame part: tabs, pay preview, notes and the workers' count.
+    void UpdateChooser();
     bool activeWorksLoaded_ = false;
+    bool tilesFilled_ = false;
+    bool loadAnimationRunning_ = false;
 };
 
 }  // namespace game

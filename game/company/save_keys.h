@@ -48,12 +48,17 @@ inline constexpr SaveKeyFamily kActiveWorkPieceStartDay{"ActiveWorkPieceStartDay
 inline constexpr SaveKey kActiveCompanyName{"ActiveCompanyName", String};
 // The job's id code, kActiveSpecialName, is shared with the hub's return and lives in
 // game/core/save_keys.h.
+// The cargo variant's value; nothing reads it.
+inline constexpr SaveKey kActiveLoadChild{"ActiveLoadChild", Int};
 // The main cargo value: picks the destination map's finish.
 inline constexpr SaveKey kActiveLoadMain{"ActiveLoadMain", Int};
 // The pay, whole money units.
 inline constexpr SaveKey kActiveProfit{"ActiveProfit", Int};
 // The time limit, minutes.
 inline constexpr SaveKey kActiveTime{"ActiveTime", Int};
+// Seconds left on the job: the job start writes its minutes x 60, the countdown goes on from it and
+// writes it every frame.
+inline constexpr SaveKey kMissionTimeManagerGetTime{"MissionTimeManagerGetTime", Float};
 
 // ---- the company base and its bills ----
 // The base's fence level, 0..2 (absent: 0, the starting fence).
@@ -67,8 +72,8 @@ inline constexpr SaveKey kBaseKeys[] = {kBaseFenceLevel, kInvoiceCreated};
 inline constexpr SaveKeyFamily kBaseKeyFamilies[] = {kInvoiceValue};
 
 inline constexpr SaveKey kCompanyKeys[] = {
-    kCreatedWorks,      kGetDayNewWorks, kNewWorkRows.count, kActiveWorkRows.count,
-    kActiveCompanyName, kActiveLoadMain, kActiveProfit,      kActiveTime,
+    kCreatedWorks,   kGetDayNewWorks, kNewWorkRows.count, kActiveWorkRows.count, kActiveCompanyName,
+    kActiveLoadMain, kActiveProfit,   kActiveTime,        kActiveLoadChild,      kMissionTimeManagerGetTime,
 };
 inline constexpr SaveKeyFamily kCompanyKeyFamilies[] = {
     kNewWorkRows.specialName,    kNewWorkRows.mapName,          kNewWorkRows.companyName,

@@ -14,6 +14,7 @@
 #include "engine/ui/graphic.h"
 #include "game/company/depo_manager.h"
 #include "game/company/game_bools_check.h"
+#include "game/company/mission_manager.h"
 #include "game/core/fade_controller.h"
 #include "game/core/language_manager.h"
 #include "game/core/money_manager.h"
@@ -85,6 +86,9 @@ void PlayerCode::Start() {
     if (GameObject* m = mobileObject.get()) m->SetActive(mobile);
     if (DepoManager* depot = DepoManager::instance.get())
         depot->depoClosedEvent.AddListener(this, [this] { DepoClose(); });
+    if (MissionManager* mission = MissionManager::instance.get())
+        mission->ownDriveStarted.AddListener(this,
+                                             [this](GameObject* vehicle) { DepoDriveStarted(vehicle); });
 }
 
 Camera* PlayerCode::walkingCamera() const {
@@ -349,6 +353,13 @@ void PlayerCode::DepoClose() {
     SetWaypointsAlpha(1.0f);
     if (GameObject* k = knob.get()) k->SetActive(true);
     gameObject()->SetActive(true);
+}
+
+void PlayerCode::DepoDriveStarted(GameObject*) {
+    // The drive leaves the board without closing it: the HUD the board hid comes back now (the body
+    // stays away while the player drives), so it is there when the player steps out. The markers
+    // follow the vehicle through the car manager's entry, as for any other way in.
+    SetMainCanvasAlpha(1.0f);
 }
 
 void PlayerCode::BackKioskPanel() {

@@ -99,6 +99,8 @@ public:
     void OnTriggerExit(engine::Collider* other) override;
 
     void DepoClose();
+    // The depot's job start has put the player in `vehicle`.
+    void DepoDriveStarted(engine::GameObject* vehicle);
     void BackKioskPanel();
     void BackOfficeArea();
     void ScreenButton();

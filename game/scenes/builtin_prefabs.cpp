@@ -226,6 +226,7 @@ void RegisterGamePrefabs(PrefabRegistry& registry) {
     RegisterNewGamePrefabs(registry);
     RegisterBasePrefabs(registry);
     RegisterMarkerPrefabs(registry);
+    RegisterDepotPrefabs(registry);
 }
 
 }  // namespace game

@@ -171,5 +171,7 @@ void RegisterDoorPrefabs(PrefabRegistry& registry);
 void RegisterNewGamePrefabs(PrefabRegistry& registry);
 // The screen markers, the minimap and the job countdown (marker_prefabs.cpp).
 void RegisterMarkerPrefabs(PrefabRegistry& registry);
+// The depot's board, cut-scene, chooser stage and departure (depot_prefabs.cpp).
+void RegisterDepotPrefabs(PrefabRegistry& registry);
 
 }  // namespace game

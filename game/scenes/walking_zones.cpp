@@ -19,6 +19,7 @@
 #include "game/company/depo_manager.h"
 #include "game/company/load_type_manager.h"
 #include "game/company/map_type_manager.h"
+#include "game/company/worker_manager.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_layers.h"
 #include "game/core/language_manager.h"
@@ -45,6 +46,7 @@
 #include "game/hub/sell_area_entrance.h"
 #include "game/hub/zone_waypoint_manager.h"
 #include "game/scenes/company_base.h"
+#include "game/scenes/depot_prefabs.h"
 #include "game/scenes/driving_ui.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/level_loader.h"
@@ -68,17 +70,6 @@ struct ZonePlaces {
 };
 
 const Color kOpaque{0.06f, 0.07f, 0.1f, 1.0f};
-
-// A full-screen placeholder page on its own modal layer: a title, a line of text and one button.
-GameObject* PlaceholderPage(const std::string& name, int title, int body, const std::string& buttonName,
-                            int buttonText, const Object* owner, std::function<void()> onClick) {
-    GameObject* page = ui::Modal(name, kOpaque);
-    Transform* p = page->transform();
-    ui::Label(p, name + "Title", {{0.5f, 0.5f}, {0, 160}, {900, 70}}, title, 44);
-    ui::Label(p, name + "Text", {{0.5f, 0.5f}, {0, 40}, {1000, 60}}, body, 28);
-    ui::Button(p, buttonName, {{0.5f, 0.5f}, {0, -120}, {240, 64}}, buttonText, owner, std::move(onClick));
-    return page;
-}
 
 // A button that answers the press itself (pointer down) and, when given, the release.
 GameObject* PressButton(Transform* parent, const std::string& name, const Place& place, int textId,
@@ -290,6 +281,15 @@ void FollowIntoVehicles(const BuiltLevel& level, GeneralCarManager* cars) {
     }
 }
 
+// The depot's managers and catalogues; the level's depot pieces (board, cut-scene, chooser stage,
+// departure) are handed to them. Created in any order: their execution order wakes the depot first.
+void BuildDepot(const BuiltLevel& level) {
+    auto* depot = GameObject::Create("DepoManager")->AddComponent<DepoManager>();
+    BuildDepotCatalogues();
+    GameObject::Create("WorkerManager")->AddComponent<WorkerManager>();
+    WireDepotPieces(level, *depot);
+}
+
 // What every walking zone is made of, around the level's walking player.
 void BuildWalkingZone(const BuiltLevel& level, const ZonePlaces& places) {
     PlayerCode* player = LevelWalker(level);
@@ -316,12 +316,7 @@ void BuildWalkingZone(const BuiltLevel& level, const ZonePlaces& places) {
     if (places.kiosk) BuildKioskPanel(player);
     Text* keyMessage = hud != nullptr ? BuildKeyMessage(hud->transform()) : nullptr;
     for (KeyController* key : level.All<KeyController>()) key->txtToDisplay = keyMessage;
-    if (places.depot) {
-        auto* depot = GameObject::Create("DepoManager")->AddComponent<DepoManager>();
-        BuildDepotCatalogues();
-        depot->depoGameObject = PlaceholderPage("DepoCanvas", kTextDepot, kTextDepotSoon, "DepoCloseButton",
-                                                kTextClose, depot, [depot] { depot->CloseDepoCanvas(); });
-    }
+    if (places.depot) BuildDepot(level);
     for (SellAreaEntrance* door : level.All<SellAreaEntrance>())
         door->sellEvent.AddListener(player, [player] { player->CompleteSellEvent(); });
     WireArrival(level, player);

@@ -89,6 +89,8 @@ TEST(WalkingZoneLevels, EachZoneHoldsItsPlacesAndTagsWithTriggersOnTheRaysLayerA
                 } else {
                     EXPECT_EQ(go->layer, Layers::kIgnoreRaycast) << go->name << " would stop the look ray";
                 }
+                // A trigger of a set shown later (the depot's cut-scene) has no place in the world yet.
+                if (!go->activeInHierarchy()) continue;
                 Vector3 lo, hi;
                 ASSERT_TRUE(c->GetWorldBounds(lo, hi));
                 EXPECT_GE(DistanceToBox(start, lo, hi), 15.0f) << go->name << " is too near the start";
