@@ -56,9 +56,6 @@ inline constexpr SaveKey kActiveLoadMain{"ActiveLoadMain", Int};
 inline constexpr SaveKey kActiveProfit{"ActiveProfit", Int};
 // The time limit, minutes.
 inline constexpr SaveKey kActiveTime{"ActiveTime", Int};
-// Seconds left on the job: the job start writes its minutes x 60, the countdown goes on from it and
-// writes it every frame.
-inline constexpr SaveKey kMissionTimeManagerGetTime{"MissionTimeManagerGetTime", Float};
 
 // ---- the company base and its bills ----
 // The base's fence level, 0..2 (absent: 0, the starting fence).
@@ -73,7 +70,7 @@ inline constexpr SaveKeyFamily kBaseKeyFamilies[] = {kInvoiceValue};
 
 inline constexpr SaveKey kCompanyKeys[] = {
     kCreatedWorks,   kGetDayNewWorks, kNewWorkRows.count, kActiveWorkRows.count, kActiveCompanyName,
-    kActiveLoadMain, kActiveProfit,   kActiveTime,        kActiveLoadChild,      kMissionTimeManagerGetTime,
+    kActiveLoadMain, kActiveProfit,   kActiveTime,        kActiveLoadChild,
 };
 inline constexpr SaveKeyFamily kCompanyKeyFamilies[] = {
     kNewWorkRows.specialName,    kNewWorkRows.mapName,          kNewWorkRows.companyName,
