@@ -1,8 +1,7 @@
 #pragma once
-// What the depot's job start and cut-scene call in the subsystems built over the company (the
-// tutorial in the hub, the job countdown on the delivery road). Their components implement these
-// interfaces; the depot finds the scene's one implementation when it needs it, and a scene without
-// it gets one log line and goes on without that step.
+// What the depot's job start and cut-scene call in the tutorial, which is built over the company (the
+// job countdown's interface is job_countdown.h). Its component implements this; the depot finds the
+// scene's one implementation when it needs it, and a scene without it skips that step.
 namespace game {
 
 // The tutorial's second part (TrainingManagerTwo): the depot reports the end of the loading
