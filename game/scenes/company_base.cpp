@@ -7,6 +7,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -18,6 +19,7 @@
 #include "game/core/text_ids.h"
 #include "game/hub/player_code.h"
 #include "game/scenes/game_data.h"
+#include "game/scenes/game_sprites.h"
 #include "game/scenes/level_loader.h"
 #include "game/scenes/ui_builder.h"
 
@@ -27,8 +29,18 @@ using ui::Place;
 
 namespace {
 
+constexpr int kOfficeSortOrder = 10;
 const Color kPage{0.08f, 0.1f, 0.14f, 1.0f};
 const Color kRow{0.16f, 0.19f, 0.25f, 1.0f};
+
+// The picture `sprite` names (data/sprites) on `panel`'s image; without the file, the panel's colour.
+void ShowPicture(GameObject* panel, const std::string& sprite) {
+    Image* image = panel->GetComponent<Image>();
+    std::shared_ptr<Sprite> picture = GameSprite(sprite);
+    if (image == nullptr || !picture) return;
+    image->sprite = picture;
+    image->color = Color::white();
+}
 
 // A row text in the language of the moment: "<label>: <value>".
 std::string Captioned(const GameData& data, int label, int language, const std::string& value) {
@@ -55,7 +67,8 @@ void BuildingRow(Transform* page, int id, const Place& place, BaseManager* base)
     const std::string n = std::to_string(id);
     GameObject* row = ui::Panel(page, "BuildingRow" + n, place, kRow);
     Transform* r = row->transform();
-    ui::Panel(r, "Picture", {{0.0f, 0.5f}, {65, 0}, {110, 110}}, Color(0.35f, 0.45f, 0.55f, 1));
+    ShowPicture(ui::Panel(r, "Picture", {{0.0f, 0.5f}, {65, 0}, {110, 110}}, Color(0.35f, 0.45f, 0.55f, 1)),
+                desc.image);
     ui::Label(r, "Name", {{0.0f, 1.0f}, {290, -22}, {330, 34}}, -1, 24,
               desc.name[static_cast<size_t>(language)]);
     std::string cargo;
@@ -157,9 +170,12 @@ GameObject* BillsPanel() {
             ui::Panel(parent, "InvoiceRow" + std::to_string(index), {{0.5f, 1.0f}, {0, y}, {680, 54}}, kRow);
         Transform* r = row->transform();
         auto* ui = row->AddComponent<InvoiceUI>();
-        ui->invoiceSpriteImage =
-            ui::Panel(r, "Icon", {{0.0f, 0.5f}, {32, 0}, {44, 44}}, Color(0.9f, 0.7f, 0.25f, 1))
-                ->GetComponent<Image>();
+        GameObject* icon =
+            ui::Panel(r, "Icon", {{0.0f, 0.5f}, {32, 0}, {44, 44}}, Color(0.9f, 0.7f, 0.25f, 1));
+        const std::vector<InvoiceTypes>& types = GameData::Get().bills;
+        if (index >= 0 && index < static_cast<int>(types.size()))
+            ShowPicture(icon, types[static_cast<size_t>(index)].invoiceSprite);
+        ui->invoiceSpriteImage = icon->GetComponent<Image>();
         ui->invoiceNameText = ui::Label(r, "InvoiceName", {{0.0f, 0.5f}, {260, 0}, {380, 48}}, -1, 24);
         ui->invoicePriceText = ui::Label(r, "InvoicePrice", {{1.0f, 0.5f}, {-100, 0}, {180, 48}}, -1, 26);
         return ui;
@@ -231,7 +247,8 @@ void BuildCompanyBase(const BuiltLevel& level, PlayerCode* player) {
         cam->transform()->SetParent(view->transform());
         cam->SetActive(true);
     }
-    GameObject* canvas = ui::Canvas("OfficeCanvas");
+    // Over the zone's walking overlays (the minimap sorts at 5), under the modal layers.
+    GameObject* canvas = ui::Canvas("OfficeCanvas", kOfficeSortOrder);
     canvas->transform()->SetParent(view->transform(), false);
     Transform* c = canvas->transform();
     auto* panels = canvas->AddComponent<BasePanelUIManagers>();

@@ -7,6 +7,7 @@
 #include "game/company/base_catalogue.h"
 #include "game/fleet/vehicle_catalogue.h"
 #include "game/scenes/game_data.h"
+#include "game/scenes/game_sprites.h"
 
 using namespace game;
 
@@ -42,6 +43,12 @@ TEST(BaseData, TheTutorialsMoneyBuysOnlyTheBuildersYardWhoseCargoTheFirstPickupC
     }
     EXPECT_EQ(low, 840);
     EXPECT_EQ(high, 1475);
+}
+
+TEST(BaseData, EveryBuildingAndBillHasItsPicture) {
+    const GameData& d = GameData::Get();
+    for (const BaseBuildingDesc& b : d.base.buildings) EXPECT_NE(GameSprite(b.image), nullptr) << b.image;
+    for (const InvoiceTypes& t : d.bills) EXPECT_NE(GameSprite(t.invoiceSprite), nullptr) << t.invoiceSprite;
 }
 
 TEST(BaseData, TheLoadersRefuseWhatTheOfficeCouldNotSell) {
