@@ -104,6 +104,16 @@ TEST(LevelFileCheck, EachBrokenFileStopsWithFileObjectAndField) {
         {"deep in the tree",
          One(R"({"name": "A", "children": [{"name": "B", "children": [{"name": "C", "prefab": "Sphere", "params": {"unlit": 1}}]}]})"),
          "data/levels/bad.json: A/B/C: field 'params.unlit': must be true or false, is an integer"},
+        // A highway the builder cannot build: a piece type it has no template for, a layout the
+        // scene does not hold.
+        {"road type past the exit piece",
+         One(R"({"name": "L", "prefab": "HighwayLevels", "params": {"roadTypes0": [0, 4], "signValues0": [-1, -1],
+             "finished0": [0, 0]}})"),
+         "data/levels/bad.json: L: field 'params.roadTypes0[1]': must be between 0 and 3, is 4"},
+        {"layout outside the list",
+         One(R"({"name": "C", "prefab": "HighwayCreator", "params": {"mainRoadParent": "C", "startRoad": "C",
+             "activeHighway": 2}})"),
+         "data/levels/bad.json: C: field 'params.activeHighway': must be between 0 and 1, is 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
