@@ -168,6 +168,13 @@ void MissionGameManager::RewardedContinue() {
 }
 
 void MissionGameManager::RewardedComplete() {
+    // A grant with no fail to continue from (a late or repeated one) must not put a second vehicle on
+    // the road.
+    if (isFinished || !activeRewaredSpawn) {
+        Debug::LogOnce("map.continueWithoutFail", LogLevel::Warning,
+                       "destination map: a continue was granted with no failed drive to continue; ignored");
+        return;
+    }
     Show(loseUI, false);
     Show(drivingCanvas, true);
     if (GameObject* failed = myCarObject.get()) {
@@ -177,6 +184,8 @@ void MissionGameManager::RewardedComplete() {
         Destroy(failed);
     }
     SpawnReCar(activeRewaredSpawn.get());
+    activeRewaredSpawn = nullptr;
+    myCarObject = nullptr;
 }
 
 void MissionGameManager::SpawnReCar(Transform* spawnTP) {

@@ -292,17 +292,19 @@ void BuildMapScene(const BuiltLevel& level) {
     m->finishUI = BuildFinishPanel(m);
     m->loseUI = BuildLosePanel(m);
     for (MapFinish* finish : level.All<MapFinish>()) m->missionCompletes.push_back(finish->record);
-    m->vehiclePlaced = [cars, camera, hud](MainVehicleScript& vehicle) {
-        // The placed vehicle is the one driven: the chase camera finds it, the HUD and the script's
+    // Shown from the start (the plan view switches them off again): a drive scene has no walking
+    // view to come from.
+    camera->SetActive(true);
+    hud->SetActive(true);
+    m->vehiclePlaced = [cars, camera](MainVehicleScript& vehicle) {
+        // The placed vehicle is the one driven: the chase camera follows it, the HUD and the script's
         // teleport reach it through the car manager.
         vehicle.enteredCar = true;
         cars->activeCar = &vehicle;
-        camera->SetActive(true);
         if (auto* chase = camera->GetComponent<ChaseCamera>()) {
             chase->target = vehicle.transform();
             chase->SnapToTarget();
         }
-        hud->SetActive(true);
     };
 }
 

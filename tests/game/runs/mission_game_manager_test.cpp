@@ -320,6 +320,13 @@ TEST_F(MapScene, ContinuePlacesAFreshVehicleAtTheRespawnPoint) {
     EXPECT_FALSE(manager->loseUI->activeSelf());
     EXPECT_TRUE(manager->drivingCanvas->activeSelf());
 
+    // A second grant for the same fail puts no second vehicle on the road.
+    LogCapture again;
+    manager->RewardedComplete();
+    Frames(1);
+    EXPECT_EQ(manager->vehicle.get(), fresh);
+    EXPECT_TRUE(again.Contains("no failed drive"));
+
     // The fresh vehicle can still deliver.
     manager->FinishedLoad(fresh->GetComponent<VehicleController>());
     Frames(1);
