@@ -20,6 +20,7 @@
 #include "game/fleet/vehicle_info_script.h"
 #include "game/fleet/vehicle_prefabs.h"
 #include "game/hub/car_barricade.h"
+#include "game/hub/mission_waypoint.h"
 
 namespace game {
 using namespace engine;
@@ -95,7 +96,14 @@ void MissionGameManager::MissionCompleteSetup() {
 
 void MissionGameManager::OpenWaypointEvent(Transform* car) {
     Show(activeWaypoint, true);
+    PointMarkerAt(car);
+}
+
+void MissionGameManager::PointMarkerAt(Transform* car) {
     waypointCar = car;
+    if (GameObject* marker = activeWaypoint.get())
+        if (auto* waypoint = marker->GetComponentInChildren<MissionWaypoint>(true))
+            waypoint->carTransform = car;
 }
 
 void MissionGameManager::FinishedLoad(VehicleController* missionCar) {
@@ -191,7 +199,7 @@ void MissionGameManager::RewardedComplete() {
 void MissionGameManager::SpawnReCar(Transform* spawnTP) {
     vehicle = PlaceVehicle(spawnTP);
     // The marker measured from the vehicle just destroyed; it follows the new one.
-    if (MainVehicleScript* v = vehicle.get()) waypointCar = v->transform();
+    if (MainVehicleScript* v = vehicle.get()) PointMarkerAt(v->transform());
 }
 
 void MissionGameManager::RetryGame() {

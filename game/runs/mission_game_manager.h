@@ -42,7 +42,7 @@ struct MissionCompletes {
         finishZone;  // its trigger tagged "MissionFinishZone"; hidden until chosen
     engine::Ref<engine::GameObject> finishcamera;
     engine::Ref<CarBarricade> finishBarricade;       // locked until chosen
-    engine::Ref<engine::GameObject> waypointObject;  // the finish marker
+    engine::Ref<engine::GameObject> waypointObject;  // the finish marker, a MissionWaypoint at or under it
 };
 
 class MissionGameManager : public engine::Behaviour, public MissionGameTarget {
@@ -101,6 +101,8 @@ public:
 
 private:
     MainVehicleScript* PlaceVehicle(engine::Transform* at);
+    // The finish marker (its MissionWaypoint, when it has one) measures from `car`.
+    void PointMarkerAt(engine::Transform* car);
 };
 
 }  // namespace game

@@ -23,12 +23,14 @@
 #include "game/fleet/main_vehicle_script.h"
 #include "game/fleet/vehicle_prefabs.h"
 #include "game/hub/car_barricade.h"
+#include "game/hub/mission_waypoint.h"
 #include "game/runs/game_pause_menu_manager.h"
 #include "game/runs/lose_collsion.h"
 #include "game/runs/mission_game_manager.h"
 #include "game/runs/navigation_sound_play_cube.h"
 #include "game/scenes/driving_ui.h"
 #include "game/scenes/game_data.h"
+#include "game/scenes/game_sprites.h"
 #include "game/scenes/level_loader.h"
 #include "game/scenes/prefab_registry.h"
 #include "game/scenes/scene_kit.h"
@@ -87,15 +89,28 @@ void StandingTrigger(GameObject& go, const std::string& tag, const Vector3& size
     box->SetIsTrigger(true);
 }
 
-// A beacon over the finish: what the finish marker points at, hidden until a prompt shows it.
-GameObject* Beacon(Transform* parent) {
-    GameObject* beacon = GameObject::Create("FinishMarker", parent);
+// The finish marker: a beacon over the bay and the screen marker over it that measures from the
+// vehicle, both hidden until a prompt shows them.
+GameObject* FinishMarker(GameObject& finish, Transform* bay, const std::string& icon) {
+    GameObject* marker = GameObject::Create("FinishMarker", finish.transform());
     kit::Primitive(PrimitiveType::Cylinder, "Pole", {0.0f, 9.0f, 0.0f}, {0.3f, 9.0f, 0.3f},
-                   Color(1.0f, 0.75f, 0.1f, 1.0f), beacon->transform());
+                   Color(1.0f, 0.75f, 0.1f, 1.0f), marker->transform());
     kit::Primitive(PrimitiveType::Sphere, "Light", {0.0f, 19.0f, 0.0f}, {2.0f, 2.0f, 2.0f},
-                   Color(1.0f, 0.85f, 0.2f, 1.0f), beacon->transform());
-    beacon->SetActive(false);
-    return beacon;
+                   Color(1.0f, 0.85f, 0.2f, 1.0f), marker->transform());
+    GameObject* canvas = ui::Canvas("FinishMarkerCanvas", -10);  // under the HUDs
+    canvas->transform()->SetParent(marker->transform(), false);
+    GameObject* screen =
+        ui::Panel(canvas->transform(), "FinishMarkerIcon", {{0.5f, 0.5f}, {0, 0}, {56, 56}}, Color::white());
+    auto* image = screen->GetComponent<Image>();
+    image->sprite = MarkerIcon(icon);
+    image->raycastTarget = false;
+    auto* waypoint = screen->AddComponent<MissionWaypoint>();
+    waypoint->img = image;
+    waypoint->meter = ui::Label(screen->transform(), "Meter", {{0.5f, 0.0f}, {0, -14}, {120, 28}}, -1, 20);
+    waypoint->target = bay;
+    waypoint->offset = Vector3(0.0f, 2.5f, 0.0f);
+    marker->SetActive(false);
+    return marker;
 }
 
 void BuildFinish(PrefabContext& ctx) {
@@ -120,7 +135,7 @@ void BuildFinish(PrefabContext& ctx) {
     cam->AddComponent<Camera>()->depth = 1.0f;
     cam->SetActive(false);
     r.finishcamera = cam;
-    r.waypointObject = Beacon(root.transform());
+    r.waypointObject = FinishMarker(root, zone->transform(), ctx.String("markerIcon"));
 
     ctx.Link("barrier", [finish, path = ctx.path()](GameObject& go) {
         finish->record.finishBarricade = go.GetComponent<CarBarricade>();
@@ -152,9 +167,9 @@ void BuildPauseMenu(PrefabContext& ctx) {
     auto* menu = ctx.object().AddComponent<GamePauseMenuManager>();
     ctx.object().AddComponent<PauseKey>()->menu = menu;
     GameObject* hud = ui::Canvas("PauseCanvas", 20);
-    ui::Button(hud->transform(), "PauseButton", {{0.0f, 1.0f}, {90, -50}, {150, 60}}, kTextPause, menu,
+    ui::Button(hud->transform(), "PauseButton", {{1.0f, 1.0f}, {-250, -50}, {150, 60}}, kTextPause, menu,
                [menu] { menu->OpenPausePanel(); });
-    ui::Button(hud->transform(), "UnflipButton", {{0.0f, 1.0f}, {250, -50}, {150, 60}}, kTextUnflip, menu,
+    ui::Button(hud->transform(), "UnflipButton", {{1.0f, 1.0f}, {-90, -50}, {150, 60}}, kTextUnflip, menu,
                [menu] { menu->RetryCar(); });
 
     GameObject* panel = ui::Modal("PausePanel");
@@ -234,6 +249,8 @@ void RegisterMapPrefabs(PrefabRegistry& r) {
         .Vector("cameraLookAt")
         .Ref("barrier")
         .Required()
+        .String("markerIcon", "flag")
+        .OneOf(kMarkerIcons)
         .Dynamic();
     r.Add("LoseTrigger",
           [](PrefabContext& ctx) {

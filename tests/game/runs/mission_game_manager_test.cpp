@@ -22,6 +22,7 @@
 #include "game/fleet/main_vehicle_script.h"
 #include "game/fleet/vehicle_info_script.h"
 #include "game/hub/car_barricade.h"
+#include "game/hub/mission_waypoint.h"
 #include "game/runs/game_pause_menu_manager.h"
 #include "game/runs/mission_game_manager.h"
 #include "game/runs/navigation_sound_play_cube.h"
@@ -97,6 +98,7 @@ public:
                 f.finishcamera = GameObject::Create("camera" + n);
                 f.finishcamera->SetActive(false);
                 f.waypointObject = GameObject::Create("marker" + n);
+                f.waypointObject->AddComponent<MissionWaypoint>();
                 f.waypointObject->SetActive(false);
                 GameObject* arm = GameObject::Create("barrier" + n);
                 auto* barrier = arm->AddComponent<CarBarricade>();
@@ -317,6 +319,8 @@ TEST_F(MapScene, ContinuePlacesAFreshVehicleAtTheRespawnPoint) {
     EXPECT_NEAR(fresh->transform()->position().x, 40.0f, 0.3f);
     EXPECT_NE(fresh->trailerObject.get(), nullptr);
     EXPECT_EQ(manager->waypointCar.get(), fresh->transform());
+    EXPECT_EQ(manager->activeWaypoint->GetComponent<MissionWaypoint>()->carTransform.get(),
+              fresh->transform());
     EXPECT_FALSE(manager->loseUI->activeSelf());
     EXPECT_TRUE(manager->drivingCanvas->activeSelf());
 
@@ -371,6 +375,7 @@ TEST_F(MapScene, PromptsSpeakTheLanguageAndTheWaypointOneShowsTheMarker) {
     prompt->PlaySound(car);
     EXPECT_TRUE(manager->activeWaypoint->activeSelf());
     EXPECT_EQ(manager->waypointCar.get(), car);
+    EXPECT_EQ(manager->activeWaypoint->GetComponent<MissionWaypoint>()->carTransform.get(), car);
 
     SaveStore::SetInt(keys::kLanguage, 7);
     LogCapture log;

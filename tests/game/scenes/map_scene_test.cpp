@@ -17,6 +17,7 @@
 #include "game/fleet/main_vehicle_script.h"
 #include "game/hub/car_barricade.h"
 #include "game/runs/mission_game_manager.h"
+#include "game/runs/mission_time_manager.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/map_scene.h"
 
@@ -68,6 +69,7 @@ TEST_F(ShippedMaps, EveryMapHasAFinishThatOpensForEachCargoItAccepts) {
                 open += chosen ? 1 : 0;
             }
             EXPECT_EQ(open, 1) << what;
+            EXPECT_NE(MissionTimeManager::instance.get(), nullptr) << what;
         }
     }
 }
