@@ -68,6 +68,18 @@ inline constexpr SaveKeyFamily kInvoiceValue{"InvoiceValue", Int};
 inline constexpr SaveKey kBaseKeys[] = {kBaseFenceLevel, kInvoiceCreated};
 inline constexpr SaveKeyFamily kBaseKeyFamilies[] = {kInvoiceValue};
 
+// ---- the office: parking capacity and the private car ----
+// Opened parking zones, 1..9 (absent: written 1 at the parking's first frame).
+inline constexpr SaveKey kParkZoneCount{"ParkZoneCount", Int};
+// The private car's local position on its bay, metres (absent: 0, the bay's anchor). "BuyedCar9"
+// (kBuyedCar(9)) says whether it is owned.
+inline constexpr SaveKey kPlayerCarTransformX{"PlayerCarTransformX", Float};
+inline constexpr SaveKey kPlayerCarTransformY{"PlayerCarTransformY", Float};
+inline constexpr SaveKey kPlayerCarTransformZ{"PlayerCarTransformZ", Float};
+
+inline constexpr SaveKey kOfficeKeys[] = {kParkZoneCount, kPlayerCarTransformX, kPlayerCarTransformY,
+                                          kPlayerCarTransformZ};
+
 inline constexpr SaveKey kCompanyKeys[] = {
     kCreatedWorks,   kGetDayNewWorks, kNewWorkRows.count, kActiveWorkRows.count, kActiveCompanyName,
     kActiveLoadMain, kActiveProfit,   kActiveTime,        kActiveLoadChild,

@@ -10,6 +10,7 @@
 #include "engine/save/save_database.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/company/accepted_works.h"
+#include "game/company/player_car_manager.h"
 #include "game/core/save_keys.h"
 #include "game/core/scene_indices.h"
 #include "game/core/scene_singleton.h"
@@ -88,6 +89,8 @@ void FPZoneFunctions::StartReturn() {
     // The job is paid: it leaves the accepted jobs now, so quitting during the return can't leave it
     // to be delivered (and paid) again.
     RemoveAcceptedWork(SaveStore::GetString(keys::kActiveSpecialName));
+    // The private car stands where it was left before the job (a zone without it has no manager).
+    if (PlayerCarManager* privateCar = PlayerCarManager::instance.get()) privateCar->LoadSave();
     if (Camera* main = Camera::main()) main->SetEnabled(false);
     SetGateSwing(kReturnGateSeconds);
     if (GameObject* cam = finishCam.get()) {
@@ -159,6 +162,9 @@ void FPZoneFunctions::ArriveByCar() {
         return;
     }
     car->SetEnabled(true);
+    // Arriving in the private car itself: its standing copy on the bay stays hidden this visit.
+    if (id == PlayerCarManager::kCarId)
+        if (PlayerCarManager* privateCar = PlayerCarManager::instance.get()) privateCar->HideForVisit();
     if (ZoneMarkers* markers = Markers()) markers->ChangeWaypoints(copy);
     car->playerObj = fPlayer;
     car->cameraObj = cameraObject;

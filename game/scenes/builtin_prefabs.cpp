@@ -227,6 +227,7 @@ void RegisterGamePrefabs(PrefabRegistry& registry) {
     RegisterBasePrefabs(registry);
     RegisterMarkerPrefabs(registry);
     RegisterDepotPrefabs(registry);
+    RegisterOfficePrefabs(registry);
 }
 
 }  // namespace game

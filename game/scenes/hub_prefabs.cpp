@@ -181,21 +181,49 @@ void RegisterHubPrefabs(PrefabRegistry& r) {
         .Dynamic();
 
     // One parking spot, 4 x 12 m, its vehicle standing on the spot (or at `parkTransform`) facing
-    // along the spot's +Z.
+    // along the spot's +Z. The asphalt pad always shows; the child "Marking" (bay lines and the
+    // spot's number board, no collider) starts hidden and shows once the office opens that zone.
     r.Add("ParkSpot",
           [](PrefabContext& ctx) {
               auto* spot = ctx.object().AddComponent<ParkZone>();
               spot->full = ctx.Bool("full");
               LinkTransform(ctx, "parkTransform", spot->parkTransform);
-              GameObject* paint = GameObject::Create("Marking", ctx.object().transform());
-              paint->transform()->SetLocalPosition({0.0f, 0.03f, 0.0f});
-              paint->transform()->SetLocalScale({4.0f, 0.02f, 12.0f});
-              auto* mesh = paint->AddComponent<MeshRenderer>();
-              mesh->mesh = Mesh::Primitive(PrimitiveType::Cube);
-              mesh->material()->SetColor(Color(0.42f, 0.42f, 0.45f, 1.0f));
+              auto box = [](Transform* parent, const char* name, Vector3 pos, Vector3 scale, Color color) {
+                  GameObject* go = GameObject::Create(name, parent);
+                  go->transform()->SetLocalPosition(pos);
+                  go->transform()->SetLocalScale(scale);
+                  auto* mesh = go->AddComponent<MeshRenderer>();
+                  mesh->mesh = Mesh::Primitive(PrimitiveType::Cube);
+                  mesh->material()->SetColor(color);
+                  return go;
+              };
+              box(ctx.object().transform(), "Pad", {0.0f, 0.03f, 0.0f}, {4.0f, 0.02f, 12.0f},
+                  Color(0.42f, 0.42f, 0.45f, 1.0f));
+              GameObject* marking = GameObject::Create("Marking", ctx.object().transform());
+              Transform* m = marking->transform();
+              const Color white(0.92f, 0.92f, 0.9f, 1.0f);
+              box(m, "LineLeft", {-1.9f, 0.05f, 0.0f}, {0.15f, 0.02f, 12.0f}, white);
+              box(m, "LineRight", {1.9f, 0.05f, 0.0f}, {0.15f, 0.02f, 12.0f}, white);
+              box(m, "LineEnd", {0.0f, 0.05f, -5.9f}, {4.0f, 0.02f, 0.15f}, white);
+              const int number = ctx.Int("number");
+              if (number > 0) {
+                  // The board at the head of the bay carries one stripe per number: readable from the
+                  // lot without text on a 3D surface.
+                  box(m, "NumberBoard", {0.0f, 1.2f, -6.2f}, {1.2f, 0.8f, 0.1f},
+                      Color(0.1f, 0.25f, 0.6f, 1.0f));
+                  for (int i = 0; i < number; ++i) {
+                      const float x =
+                          -0.5f + 1.0f * (static_cast<float>(i) + 0.5f) / static_cast<float>(number);
+                      box(m, "NumberStripe", {x, 1.2f, -6.14f},
+                          {0.6f / static_cast<float>(number) + 0.02f, 0.5f, 0.02f}, white);
+                  }
+              }
+              marking->SetActive(false);
           })
         .Bool("full", false)
         .Ref("parkTransform")
+        .Int("number", 0)
+        .Range(0, 9)
         .Dynamic();
 
     // Where a hub car leaves the play area.

@@ -173,5 +173,7 @@ void RegisterNewGamePrefabs(PrefabRegistry& registry);
 void RegisterMarkerPrefabs(PrefabRegistry& registry);
 // The depot's board, cut-scene, chooser stage and departure (depot_prefabs.cpp).
 void RegisterDepotPrefabs(PrefabRegistry& registry);
+// The office's parking capacity and private car (office_prefabs.cpp).
+void RegisterOfficePrefabs(PrefabRegistry& registry);
 
 }  // namespace game

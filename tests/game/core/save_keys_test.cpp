@@ -48,6 +48,7 @@ std::vector<Listed> EveryListedKey() {
     families(keys::kCompanyKeyFamilies);
     families(keys::kFleetKeyFamilies);
     plain(keys::kBaseKeys);
+    plain(keys::kOfficeKeys);
     families(keys::kBaseKeyFamilies);
     return out;
 }
