@@ -42,6 +42,22 @@ inline constexpr WorkRowKeys kActiveWorkRows{
 // The game day accepted job n counts from.
 inline constexpr SaveKeyFamily kActiveWorkPieceStartDay{"ActiveWorkPieceStartDay", Int};
 
+// ---- the hired workers ----
+// Workers hired (never fewer: nobody is dismissed).
+inline constexpr SaveKey kWorkerCount{"WorkerCount", Int};
+// The workers' running jobs, in the order they were sent; the count is "UsedWorkerCount".
+inline constexpr WorkRowKeys kWorkerWorkRows{
+    {"UsedWorkerCount", Int},          {"WorkerWorkSpecialName", String}, {"WorkerWorkMapName", String},
+    {"WorkerWorkCompanyName", String}, {"WorkerWorkTime", Int},           {"WorkerWorkProfit", Int},
+    {"WorkerWorkLoadType", Int},       {"WorkerWorkChildLoadType", Int},
+};
+// The vehicle running job n went out with: its category (0 pickup, 1 truck, 2 big truck) and its
+// index in the category's catalogue list.
+inline constexpr SaveKeyFamily kWorkerWorkVehicleType{"WorkerWorkVehicleType", Int};
+inline constexpr SaveKeyFamily kWorkerWorkVehicleID{"WorkerWorkVehicleID", Int};
+// "GetDayValue" on the day running job n was sent; it is paid when the counter reaches it + 3.
+inline constexpr SaveKeyFamily kWorkerWorkComeDay{"WorkerWorkComeDay", Int};
+
 // ---- the job being driven (written by the job start; the destination map and the hub's return read
 // them) ----
 // The customer company, shown at the delivery.
@@ -81,15 +97,24 @@ inline constexpr SaveKey kOfficeKeys[] = {kParkZoneCount, kPlayerCarTransformX, 
                                           kPlayerCarTransformZ};
 
 inline constexpr SaveKey kCompanyKeys[] = {
-    kCreatedWorks,   kGetDayNewWorks, kNewWorkRows.count, kActiveWorkRows.count, kActiveCompanyName,
-    kActiveLoadMain, kActiveProfit,   kActiveTime,        kActiveLoadChild,
+    kCreatedWorks,      kGetDayNewWorks, kNewWorkRows.count,    kActiveWorkRows.count,
+    kActiveCompanyName, kActiveLoadMain, kActiveProfit,         kActiveTime,
+    kActiveLoadChild,   kWorkerCount,    kWorkerWorkRows.count,
 };
 inline constexpr SaveKeyFamily kCompanyKeyFamilies[] = {
-    kNewWorkRows.specialName,    kNewWorkRows.mapName,          kNewWorkRows.companyName,
-    kNewWorkRows.time,           kNewWorkRows.profit,           kNewWorkRows.loadType,
-    kNewWorkRows.childLoadType,  kActiveWorkRows.specialName,   kActiveWorkRows.mapName,
-    kActiveWorkRows.companyName, kActiveWorkRows.time,          kActiveWorkRows.profit,
-    kActiveWorkRows.loadType,    kActiveWorkRows.childLoadType, kActiveWorkPieceStartDay,
+    kNewWorkRows.specialName,   kNewWorkRows.mapName,
+    kNewWorkRows.companyName,   kNewWorkRows.time,
+    kNewWorkRows.profit,        kNewWorkRows.loadType,
+    kNewWorkRows.childLoadType, kActiveWorkRows.specialName,
+    kActiveWorkRows.mapName,    kActiveWorkRows.companyName,
+    kActiveWorkRows.time,       kActiveWorkRows.profit,
+    kActiveWorkRows.loadType,   kActiveWorkRows.childLoadType,
+    kActiveWorkPieceStartDay,   kWorkerWorkRows.specialName,
+    kWorkerWorkRows.mapName,    kWorkerWorkRows.companyName,
+    kWorkerWorkRows.time,       kWorkerWorkRows.profit,
+    kWorkerWorkRows.loadType,   kWorkerWorkRows.childLoadType,
+    kWorkerWorkVehicleType,     kWorkerWorkVehicleID,
+    kWorkerWorkComeDay,
 };
 
 }  // namespace keys

@@ -39,6 +39,8 @@ public:
     void RewaredCoin();
 
     static int32_t Saturate(int64_t v);
+    // True once the wallet has read "Money": money added before that would be overwritten by the read.
+    bool started() const { return started_; }
 
 private:
     bool started_ = false;

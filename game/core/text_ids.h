@@ -180,6 +180,9 @@ enum TextId : int {
     kTextCargo = 2410,
     kTextDestinations = 2411,
     kTextBillsDue = 2412,
+    // the hired workers
+    kTextHire = 2300,
+    kTextHireWorkers = 2301,
 };
 
 inline constexpr int kControllerNameCount = 4;
@@ -347,6 +350,8 @@ inline constexpr int kShownTextIds[] = {
     kTextCargo,
     kTextDestinations,
     kTextBillsDue,
+    kTextHire,
+    kTextHireWorkers,
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/company/base_panel_ui_managers.h"
 #include "game/company/game_bools_check.h"
 #include "game/company/invoice_manager.h"
+#include "game/company/worker_manager.h"
 #include "game/core/language_manager.h"
 #include "game/core/text_ids.h"
 #include "game/hub/player_code.h"
@@ -137,9 +138,8 @@ GameObject* OfficeBar(Transform* canvas, BasePanelUIManagers* panels, PlayerCode
     Transform* b = bar->transform();
     ui::Button(b, "OfficeBaseButton", {{0.5f, 0.5f}, {-480, 0}, {210, 60}}, kTextBase, panels,
                [panels] { panels->OpenButtonPanel(0); });
-    Button* workers = ui::Button(b, "OfficeWorkersButton", {{0.5f, 0.5f}, {-250, 0}, {210, 60}}, kTextWorkers,
-                                 panels, [panels] { panels->OpenButtonPanel(1); });
-    workers->SetInteractable(false);
+    ui::Button(b, "OfficeWorkersButton", {{0.5f, 0.5f}, {-250, 0}, {210, 60}}, kTextWorkers, panels,
+               [panels] { panels->OpenButtonPanel(1); });
     Ref<GameObject> billsPanel(bills);
     ui::Button(b, "OfficeBillsButton", {{0.5f, 0.5f}, {-20, 0}, {210, 60}}, kTextBills, panels, [billsPanel] {
         if (GameObject* panel = billsPanel.get()) panel->SetActive(true);
@@ -149,6 +149,25 @@ GameObject* OfficeBar(Transform* canvas, BasePanelUIManagers* panels, PlayerCode
     Text* date = ui::Label(b, "DateText", {{0.5f, 0.5f}, {490, 0}, {240, 60}}, -1, 30);
     date->gameObject()->AddComponent<DateDisplay>()->dateText = date;
     return bar;
+}
+
+// The hiring page: the workers hired of the most, the price of one more, Hire and Back. The scene's
+// WorkerManager keeps the count and the button's state.
+GameObject* WorkerHirePanel(Transform* canvas, WorkerManager* workers, const std::function<void()>& back) {
+    GameObject* page = ui::Panel(canvas, "WorkerHirePanel", {{0.5f, 0.5f}, {0, 0}, {1260, 700}}, kPage);
+    Transform* p =
+        ui::Panel(page->transform(), "WorkerHireBox", {{0.5f, 0.5f}, {0, 0}, {720, 380}}, kRow)->transform();
+    ui::Label(p, "WorkerHireTitle", {{0.5f, 1.0f}, {0, -45}, {600, 50}}, kTextHireWorkers, 34);
+    ui::Panel(p, "WorkerIcon", {{0.5f, 0.5f}, {-250, 30}, {90, 90}}, Color(0.35f, 0.55f, 0.45f, 1));
+    workers->workerCountText =
+        ui::Label(p, "WorkerCountText", {{0.5f, 0.5f}, {-60, 30}, {200, 60}}, -1, 40, "0/0");
+    ui::Label(p, "WorkerPriceText", {{0.5f, 0.5f}, {170, 30}, {240, 60}}, -1, 32,
+              ":" + std::to_string(workers->workerCost));
+    workers->buyWorkerButton = ui::Button(p, "HireWorkerButton", {{0.5f, 0.0f}, {-130, 60}, {220, 60}},
+                                          kTextHire, workers, [workers] { workers->BuyWorker(); });
+    ui::Button(p, "HireBackButton", {{0.5f, 0.0f}, {130, 60}, {220, 60}}, kTextBack, workers, back);
+    page->SetActive(false);
+    return page;
 }
 
 // The bills panel: one row per bill, the notice that none are due, Pay all and Close.
@@ -259,6 +278,13 @@ void BuildCompanyBase(const BuiltLevel& level, PlayerCode* player) {
     panels->buttons = OfficeBar(c, panels, player, billsPanel);
     panels->basePanels.emplace_back(BuildingsPage(c, base, panels, back));
     panels->basePanels.emplace_back(FencePage(c, base, back));
+    auto* workers = GameObject::Create("WorkerManager")->AddComponent<WorkerManager>();
+    workers->maxWorkerCount = GameData::Get().workers.maxWorkerCount;
+    workers->workerCost = GameData::Get().workers.workerCost;
+    panels->workerPanels.emplace_back(WorkerHirePanel(c, workers, [panels] {
+        panels->ClosePanels(1);
+        panels->ClosePanelsMain();
+    }));
     view->SetActive(false);
     base->officeObject = view;
     player->officeObject = view;

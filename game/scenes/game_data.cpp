@@ -35,6 +35,9 @@ GameData GameData::LoadAll() {
     d.needs = LoadNeedsCatalogue(CatalogueFile("needs.json"));
     d.base = LoadBaseCatalogue(CatalogueFile("base.json"), categories);
     d.bills = LoadInvoiceTypes(CatalogueFile("bills.json"));
+    int vehicleTotal = 0;
+    for (const auto& category : d.vehicles.categories) vehicleTotal += static_cast<int>(category.size());
+    d.workers = LoadWorkerCatalogue(CatalogueFile("workers.json"), vehicleTotal);
     d.levels = LevelFile::LoadAll();
     if (auto business = d.levels.find("business.json"); business != d.levels.end())
         CheckBasePlots(business->second, static_cast<int>(d.base.buildings.size()));

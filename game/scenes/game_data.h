@@ -9,6 +9,7 @@
 
 #include "game/company/base_catalogue.h"
 #include "game/company/cargo_catalogue.h"
+#include "game/company/worker_catalogue.h"
 #include "game/core/new_game_catalogue.h"
 #include "game/core/strings_pack.h"
 #include "game/fleet/vehicle_catalogue.h"
@@ -29,6 +30,7 @@ struct GameData {
     NeedsCatalogue needs;
     BaseCatalogue base;
     std::vector<InvoiceTypes> bills;
+    WorkerCatalogue workers;
 
     // Reads every file; throws CatalogueError with the first problem, including a text row the
     // scenes show that the table lacks.
