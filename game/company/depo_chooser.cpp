@@ -264,7 +264,14 @@ void DepoManager::StartWork() {
             Debug::LogWarning("depot: no worker is free; the job stays accepted");
             return;
         }
+        // The job leaves the accepted list, and the notice shows, only once a worker has really gone.
         WorkerManager* workers = WorkerManager::instance.get();
+        if (workers == nullptr ||
+            !workers->GoWorkerWork(startedWorkItem, identity->carType, identity->carID)) {
+            Debug::LogWarning("depot: the worker could not be sent; the job stays accepted");
+            return;
+        }
+        DeleteActiveWorkItemSingle(activeWorks, startedWorkItem->specialWorkCode);
         Show(newWorkPanel, false);
         Show(selectCarObject, false);
         Show(selectCarPanel, false);
@@ -272,8 +279,6 @@ void DepoManager::StartWork() {
         Show(acceptMissionPanel, false);
         Show(mainWorkPanel, true);
         Show(workerSendedPanel, true);
-        workers->GoWorkerWork(startedWorkItem, identity->carType, identity->carID);
-        DeleteActiveWorkItemSingle(activeWorks, startedWorkItem->specialWorkCode);
         return;
     }
     MissionManager* mission = MissionManager::instance.get();
