@@ -219,10 +219,11 @@ void DepoManager::UpdateChooser() {
     const bool owned = lists[0] || lists[1] || lists[2];
     const VehicleInfoScript* info = activeCar ? activeCar->GetComponent<VehicleInfoScript>() : nullptr;
     if (Text* pay = missionGetMoneyText.get()) {
-        // 64 bits: a damaged row's pay plus a bonus must not wrap.
+        // 64 bits: a damaged row's pay plus a bonus must not wrap. A worker brings back the job's pay
+        // alone: the vehicle's bonus is paid only at a delivery the player drives.
+        const int64_t bonus = info != nullptr && !selectWorker ? info->missionMoneyBonus : 0;
         if (info != nullptr && startedWorkItem)
-            pay->SetText(":" +
-                         std::to_string(int64_t{startedWorkItem->profitValue} + info->missionMoneyBonus));
+            pay->SetText(":" + std::to_string(int64_t{startedWorkItem->profitValue} + bonus));
         else if (!owned)
             pay->SetText("");
     }

@@ -11,6 +11,7 @@
 #include "game/company/worker_catalogue.h"
 #include "game/company/worker_manager.h"
 #include "game/core/money_manager.h"
+#include "game/fleet/vehicle_info_script.h"
 #include "game/scenes/game_data.h"
 
 using namespace game;
@@ -360,4 +361,20 @@ TEST_F(WorkerScene, ADayCountedBeforeTheFirstFrameKeepsTheRows) {
     Frames(1);
     EXPECT_EQ(SaveStore::GetInt("UsedWorkerCount"), 2);
     EXPECT_EQ(workers().workerWorks.size(), 2u);
+}
+
+TEST_F(WorkerScene, TheChoosersPreviewShowsAWorkerThePayWithoutTheVehiclesBonus) {
+    BuildWorkers(5);
+    GameObject* car = GameObject::Create("pickup");
+    car->AddComponent<VehicleInfoScript>()->missionMoneyBonus = 50;
+    auto* pay = GameObject::Create("pay")->AddComponent<Text>();
+    depot().pickupList = {Ref<GameObject>(car)};
+    depot().activeCar = car;
+    depot().startedWorkItem = Job(320);
+    depot().missionGetMoneyText = pay;
+    for (bool worker : {false, true}) {
+        depot().selectWorker = worker;
+        Frames(1);
+        EXPECT_EQ(pay->text(), worker ? ":320" : ":370");
+    }
 }
