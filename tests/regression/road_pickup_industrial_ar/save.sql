@@ -1,0 +1,14 @@
+INSERT INTO prefs VALUES ('Language', 0, 2);
+INSERT INTO prefs VALUES ('SavedGame', 0, 1);
+INSERT INTO prefs VALUES ('CompanyName', 2, 'Road Test Haulage');
+INSERT INTO prefs VALUES ('CompanyOwnerName', 2, 'Ayse Demir');
+INSERT INTO prefs VALUES ('CharacterCustomization', 0, 1);
+INSERT INTO prefs VALUES ('TrainingSystem', 0, 1);
+INSERT INTO prefs VALUES ('Money', 0, 500);
+INSERT INTO prefs VALUES ('SavedHour', 1, 8.0);
+INSERT INTO prefs VALUES ('SavedMinute', 0, 0);
+INSERT INTO prefs VALUES ('SavedSecond', 0, 0);
+INSERT INTO prefs VALUES ('SavedDay', 0, 4);
+INSERT INTO prefs VALUES ('SavedMonth', 0, 5);
+INSERT INTO prefs VALUES ('SavedYear', 0, 2027);
+INSERT INTO prefs VALUES ('GetDayValue', 0, 1);
