@@ -110,6 +110,13 @@ enum TextId : int {
     kTextChooseVehicle = 1722,
     kTextToHighway = 1723,
     // the highway and the destination maps' stand-ins
+    kTextZoneCity = 3200,  // the bus stop's destinations
+    kTextZoneBusiness = 3201,
+    kTextZoneCentre = 3202,
+    kTextPhone = 3203,
+    kTextInfo = 3204,
+    kTextPhoneHelp = 3205,
+
     kTextHighwayExitPrompt = 1900,
     kTextToBusinessZone = 1901,
     // the destination maps' pay-out, fail and pause panels
@@ -352,6 +359,12 @@ inline constexpr int kShownTextIds[] = {
     kTextBillsDue,
     kTextHire,
     kTextHireWorkers,
+    kTextZoneCity,
+    kTextZoneBusiness,
+    kTextZoneCentre,
+    kTextPhone,
+    kTextInfo,
+    kTextPhoneHelp,
 };
 
 }  // namespace game

@@ -64,6 +64,12 @@ void FirstPersonLook::FaceTowards(const Vector3& worldPoint) {
     Apply();
 }
 
+void FirstPersonLook::SetYaw(float yawDegrees) {
+    velocity.x = yawDegrees;
+    frameVelocity = Vector2(0.0f);
+    Apply();
+}
+
 void FirstPersonLook::Apply() {
     transform()->SetLocalRotation(quat::AngleAxis(-velocity.y, vec3::right));
     if (Transform* body = character.get()) body->SetLocalRotation(quat::AngleAxis(velocity.x, vec3::up));

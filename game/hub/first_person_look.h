@@ -36,6 +36,8 @@ public:
     void Update() override;
     // Turns the view to face `worldPoint` at once (yaw on the body, pitch on the camera).
     void FaceTowards(const engine::Vector3& worldPoint);
+    // Turns the body to heading `yawDegrees` at once, the pitch kept (a move to a new pose).
+    void SetYaw(float yawDegrees);
 
     // The sensitivity the look uses now: the settings slider's value, else the stored one.
     static float CurrentSensitivity();

@@ -39,7 +39,7 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
-    void OpenMiniMap();
+    void OpenMiniMap() override;
     void CloseMiniMap() override;
 
 private:

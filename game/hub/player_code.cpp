@@ -26,10 +26,13 @@
 #include "game/core/text_ids.h"
 #include "game/fleet/general_car_manager.h"
 #include "game/fleet/main_vehicle_script.h"
+#include "game/hub/bus_manager.h"
 #include "game/hub/door_controller.h"
 #include "game/hub/first_person_movement.h"
 #include "game/hub/food_settings.h"
 #include "game/hub/hand_button_function.h"
+#include "game/hub/house_door.h"
+#include "game/hub/interior_passage.h"
 #include "game/hub/player_canvas_script.h"
 #include "game/hub/player_stats.h"
 #include "game/hub/save_keys.h"
@@ -46,12 +49,12 @@ struct LookRule {
     int prompt;
 };
 
-// Tested in this order; the first tag that matches wins. The house's doors ("DoorHouse") join the
-// table with their door component: until then such a hit is no match, like any tagged hit without
-// the component its action needs. A door's prompt is chosen when it is seen (Classify).
+// Tested in this order; the first tag that matches wins. A tagged hit without the component its
+// action needs is no match. A door's prompt is chosen when it is seen (Classify).
 constexpr LookRule kLookRules[] = {
     {"HouseDoor", kActHouseDoor, kTextLeaveHouse},
     {"OutDoor", kActOutDoor, kTextEnterHouse},
+    {"DoorHouse", kActDoorHouse, kTextOpenDoor},
     {"RestaurantDoor", kActRestaurantOut, kTextLeaveRestaurant},
     {"RestaurantOutDoor", kActRestaurantIn, kTextEnterRestaurant},
     {"BusStop", kActBusStop, kTextTakeBus},
@@ -95,9 +98,16 @@ Camera* PlayerCode::walkingCamera() const {
     return GetComponentInChildren<Camera>(true);
 }
 
+bool PlayerCode::CursorHeldFree() {
+    return !Input::touchMode() && Input::GetKey(KeyCode::LeftAlt);
+}
+
 bool PlayerCode::PanelOpen() const {
     Camera* cam = walkingCamera();
     if (cam == nullptr || !cam->isActiveAndEnabled()) return true;
+    // On the desktop the cursor is locked for looking, so the HUD's buttons can only be reached while
+    // Left Alt holds it free; the walk and the look rest meanwhile, as under a panel.
+    if (CursorHeldFree()) return true;
     if (PlayerCanvasScript* hud = PlayerCanvasScript::instance.get(); hud && hud->isCanvasDisable)
         return true;
     if (CanvasGroup* g = mainCanvas.get(); g && g->alpha <= 0.0f) return true;
@@ -113,6 +123,7 @@ void PlayerCode::FixedUpdate() {
 void PlayerCode::ClearLook() {
     activeFood = nullptr;
     lodDoorScript = nullptr;
+    houseDoor = nullptr;
     mvs = nullptr;
     infoPaneltype = kActNone;
     infoPanel = false;
@@ -147,6 +158,7 @@ bool PlayerCode::Classify(GameObject* hit) {
     GameObject* holder = own != nullptr ? own : hit;
     isFood = false;
     lodDoorScript = nullptr;
+    houseDoor = nullptr;
     for (const LookRule& rule : kLookRules) {
         if (tag != rule.tag) continue;
         int prompt = rule.prompt;
@@ -157,6 +169,13 @@ bool PlayerCode::Classify(GameObject* hit) {
                 if (car == nullptr) return false;
                 mvs = car;
                 triggeredCar = true;
+                break;
+            }
+            case kActDoorHouse: {
+                auto* door = holder->GetComponentInParent<HouseDoor>();
+                if (door == nullptr) return false;
+                houseDoor = door;
+                prompt = door->isOpened ? kTextCloseDoor : kTextOpenDoor;
                 break;
             }
             case kActLodDoor: {
@@ -230,14 +249,30 @@ void PlayerCode::Act() {
     switch (infoPaneltype) {
         case kActHouseDoor:
         case kActOutDoor:
-            Missing("the house");
-            break;
         case kActRestaurantOut:
-        case kActRestaurantIn:
-            Missing("the restaurant");
+        case kActRestaurantIn: {
+            const bool house = infoPaneltype == kActHouseDoor || infoPaneltype == kActOutDoor;
+            InteriorPassage* passage = house
+                                           ? static_cast<InteriorPassage*>(HouseSystem::instance.get())
+                                           : static_cast<InteriorPassage*>(RestaurantManager::instance.get());
+            if (passage == nullptr) {
+                Missing(house ? "the house" : "the restaurant");
+                break;
+            }
+            const bool in = infoPaneltype == kActOutDoor || infoPaneltype == kActRestaurantIn;
+            passage->GoFunction(in ? 1 : 0);
+            if (SoundManager* s = SoundManager::instance.get()) s->PlaySound(kSoundDoor);
             break;
+        }
+        case kActDoorHouse: {
+            if (HouseDoor* door = houseDoor.get()) door->DoorFunction();
+            break;
+        }
         case kActBusStop:
-            Missing("the bus");
+            if (BusManager* bus = BusManager::instance.get())
+                bus->OpenBusPanel();
+            else
+                Missing("the bus");
             break;
         case kActBed: {
             SleepingManager* sleep = SleepingManager::instance.get();

@@ -33,6 +33,7 @@ namespace game {
 
 class DoorController;
 class FoodSettings;
+class HouseDoor;
 class MainVehicleScript;
 class TextLanguageScript;
 
@@ -79,6 +80,7 @@ public:
     engine::Ref<engine::Text> foodMoneyText;
     engine::Ref<FoodSettings> activeFood;
     engine::Ref<DoorController> lodDoorScript;
+    engine::Ref<HouseDoor> houseDoor;
     bool infoPanel = false;
     engine::Ref<engine::GameObject> infoPanelObject;
     engine::Ref<engine::Text> infoPanelText;
@@ -111,8 +113,11 @@ public:
 
     // The camera among the body's children, or null.
     engine::Camera* walkingCamera() const;
-    // A panel covers the walk: the walking camera is off, the HUD is hidden, or a modal panel shows.
+    // A panel covers the walk: the walking camera is off, the HUD is hidden, a modal panel shows, or
+    // on the desktop Left Alt is held to free the cursor for the HUD's buttons.
     bool PanelOpen() const;
+    // Left Alt is held on a desktop (never on a touch screen).
+    static bool CursorHeldFree();
     // One look-ray step, as FixedUpdate runs it.
     void CastLookRay();
     // The action of the current type, as E runs it.

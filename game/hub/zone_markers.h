@@ -23,6 +23,7 @@ class ZoneMinimap {
 public:
     virtual ~ZoneMinimap() = default;
     virtual void CloseMiniMap() = 0;
+    virtual void OpenMiniMap() = 0;
 };
 
 }  // namespace game

@@ -223,6 +223,7 @@ void RegisterGamePrefabs(PrefabRegistry& registry) {
     RegisterHubPrefabs(registry);
     RegisterNeedsPrefabs(registry);
     RegisterDoorPrefabs(registry);
+    RegisterInteriorPrefabs(registry);
     RegisterNewGamePrefabs(registry);
     RegisterBasePrefabs(registry);
     RegisterMarkerPrefabs(registry);

@@ -3,6 +3,7 @@
 #include "engine/core/debug.h"
 #include "game/core/text_ids.h"
 #include "game/scenes/base_prefabs.h"
+#include "game/scenes/interior_prefabs.h"
 #include "game/scenes/needs_prefabs.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/traffic_level_prefabs.h"
@@ -45,6 +46,7 @@ GameData GameData::LoadAll() {
         for (const std::string& warning : CheckTrafficLevel(level)) engine::Debug::LogWarning(warning);
         CheckFoodItems(level);
     }
+    CheckBusStops(d.levels);
     return d;
 }
 

@@ -167,6 +167,8 @@ void RegisterHubPrefabs(PrefabRegistry& registry);
 void RegisterNeedsPrefabs(PrefabRegistry& registry);
 // The walking hub's doors, keys and openable furniture (door_prefabs.cpp).
 void RegisterDoorPrefabs(PrefabRegistry& registry);
+// The walking hub's bus stop and interiors (interior_prefabs.cpp).
+void RegisterInteriorPrefabs(PrefabRegistry& registry);
 // The new game's boss character (new_game_prefabs.cpp).
 void RegisterNewGamePrefabs(PrefabRegistry& registry);
 // The screen markers, the minimap and the job countdown (marker_prefabs.cpp).

@@ -1,7 +1,10 @@
 #include "game/scenes/walking_zones.h"
 
+#include <memory>
 #include <vector>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/tween_clip.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
@@ -33,6 +36,7 @@
 #include "game/fleet/general_car_manager.h"
 #include "game/fleet/vehicle_prefabs.h"
 #include "game/hub/back_to_zone.h"
+#include "game/hub/bus_manager.h"
 #include "game/hub/door_controller.h"
 #include "game/hub/first_person_look.h"
 #include "game/hub/first_person_movement.h"
@@ -41,6 +45,7 @@
 #include "game/hub/hand_button_function.h"
 #include "game/hub/minimap.h"
 #include "game/hub/on_foot_hud.h"
+#include "game/hub/phone_manager.h"
 #include "game/hub/player_canvas_script.h"
 #include "game/hub/player_code.h"
 #include "game/hub/sell_area_entrance.h"
@@ -224,6 +229,97 @@ void BuildSleep(PlayerCode* player) {
     player->modalPanels.emplace_back(sleeping);
 }
 
+// The bus stop's panel: a button per destination of the stop, with its zone's name over a tile of
+// the zone's colour, and Close. Modal, so the desktop cursor is free while it shows.
+void BuildBusPanel(const BuiltLevel& level, PlayerCode* player) {
+    std::vector<BusManager*> stops = level.All<BusManager>();
+    if (stops.empty()) return;
+    if (stops.size() > 1) Debug::LogError(level.file() + ": a zone has one bus stop, this one has more");
+    BusManager* bus = stops.front();
+    GameObject* panel = ui::Modal("BusStopPanel");
+    Transform* box =
+        ui::Panel(panel->transform(), "BusStopBox", {{0.5f, 0.5f}, {0, 0}, {900, 420}}, kOpaque)->transform();
+    ui::Label(box, "BusStopTitle", {{0.5f, 1.0f}, {0, -50}, {800, 60}}, kTextTakeBus, 34);
+    struct Zone {
+        int id, text;
+        Color tile;
+    };
+    const Zone zones[] = {{kCityZoneScene, kTextZoneCity, Color(0.35f, 0.55f, 0.35f, 1)},
+                          {kBusinessZoneScene, kTextZoneBusiness, Color(0.45f, 0.45f, 0.6f, 1)},
+                          {kCityCentreScene, kTextZoneCentre, Color(0.65f, 0.5f, 0.3f, 1)}};
+    const float n = static_cast<float>(bus->destinations.size());
+    float x = -(n - 1.0f) * 140.0f;
+    for (int id : bus->destinations) {
+        const Zone* zone = nullptr;
+        for (const Zone& z : zones)
+            if (z.id == id) zone = &z;
+        const std::string name = "BusTo" + std::to_string(id);
+        ui::Panel(box, name + "Picture", {{0.5f, 0.5f}, {x, 40}, {240, 130}},
+                  zone ? zone->tile : ui::kButtonColor)
+            ->GetComponent<Image>()
+            ->raycastTarget = false;
+        ui::Button(
+            box, name, {{0.5f, 0.5f}, {x, -70}, {240, 64}}, zone ? zone->text : -1, bus,
+            [bus, id] { bus->GoBus(id); }, zone ? "" : std::to_string(id));
+        x += 280.0f;
+    }
+    ui::Button(box, "BusClose", {{0.5f, 0.0f}, {0, 50}, {220, 60}}, kTextClose, bus,
+               [bus] { bus->CloseBusPanel(); });
+    panel->SetActive(false);
+    bus->busStopPanel = panel;
+    player->modalPanels.emplace_back(panel);
+}
+
+// The handset's slide: up from below the screen when opened, back down when closed.
+std::shared_ptr<AnimatorController> PhoneSlide(float seconds) {
+    constexpr float kUp = 330.0f, kDown = -330.0f;
+    auto open = std::make_shared<TweenClip>("PhoneOpen");
+    open->Add("Handset", TweenProperty::AnchoredY, {{0.0f, kDown}, {seconds, kUp}});
+    auto close = std::make_shared<TweenClip>("PhoneClose");
+    close->Add("Handset", TweenProperty::AnchoredY, {{0.0f, kUp}, {seconds, kDown}});
+    auto machine = std::make_shared<AnimatorController>();
+    machine->AddParameter("Open", AnimatorParameterType::Trigger)
+        .AddParameter("Close", AnimatorParameterType::Trigger)
+        .AddState("Idle", nullptr)
+        .AddState("Open", open)
+        .AddState("Close", close)
+        .SetDefaultState("Idle")
+        .AddTriggerTransition("", "Open", "Open")
+        .AddTriggerTransition("", "Close", "Close");
+    return machine;
+}
+
+// The HUD's phone button and the handset it slides up, with its help page. Both panels are modal, so
+// the desktop cursor is free while the phone is up.
+void BuildPhone(PlayerCode* player) {
+    CanvasGroup* hud = player->mainCanvas.get();
+    if (hud == nullptr) return;
+    auto* phone = GameObject::Create("PhoneManager")->AddComponent<PhoneManager>();
+    ui::Button(hud->transform(), "PhoneButton", {{1.0f, 1.0f}, {-300, -115}, {180, 54}}, kTextPhone, phone,
+               [phone] { phone->OpenPhonePanel(); });
+    GameObject* panel = ui::Modal("PhonePanel", Color(0, 0, 0, 0.3f));
+    Transform* handset =
+        ui::Panel(panel->transform(), "Handset", {{0.5f, 0.0f}, {0, 330}, {420, 620}}, kOpaque)->transform();
+    ui::Label(handset, "PhoneTitle", {{0.5f, 1.0f}, {0, -50}, {380, 60}}, kTextPhone, 34);
+    ui::Button(handset, "PhoneInfo", {{0.5f, 0.5f}, {0, 40}, {300, 64}}, kTextInfo, phone,
+               [phone] { phone->OpenInfoPanel(); });
+    ui::Button(handset, "PhoneClose", {{0.5f, 0.0f}, {0, 60}, {300, 64}}, kTextClose, phone,
+               [phone] { phone->ClosePhonePanel(); });
+    // Named apart from the look prompt (InfoPanel), which the HUD already has.
+    GameObject* info = ui::FullPanel(handset, "PhoneInfoPanel", kOpaque);
+    ui::Label(info->transform(), "PhoneHelpText", {{0.5f, 0.5f}, {0, 60}, {380, 380}}, kTextPhoneHelp, 22);
+    ui::Button(info->transform(), "InfoClose", {{0.5f, 0.0f}, {0, 60}, {300, 64}}, kTextClose, phone,
+               [phone] { phone->CloseInfoPanel(); });
+    info->SetActive(false);
+    auto* animator = panel->AddComponent<Animator>();
+    animator->SetController(PhoneSlide(phone->phoneCloseWait));
+    panel->SetActive(false);
+    phone->phonePanel = panel;
+    phone->infoPanel = info;
+    phone->phoneAnimator = animator;
+    player->modalPanels.emplace_back(panel);
+}
+
 }  // namespace
 
 void BuildOnFootScreen(PlayerCode* player, MoneyManager* wallet, TimeController* clock, bool lockCursor) {
@@ -319,6 +415,8 @@ void BuildWalkingZone(const BuiltLevel& level, const ZonePlaces& places) {
     if (places.depot) BuildDepot(level);
     for (SellAreaEntrance* door : level.All<SellAreaEntrance>())
         door->sellEvent.AddListener(player, [player] { player->CompleteSellEvent(); });
+    BuildBusPanel(level, player);
+    BuildPhone(player);
     WireArrival(level, player);
 }
 

@@ -171,27 +171,32 @@ TEST_F(WalkAndLook, OnTheDesktopAnOpenPanelFreesTheCursorAndRestsTheLookAndTheWa
         bool touch;
         bool open;
         CursorLockMode lock;
+        bool alt = false;  // Left Alt held: the desktop's way to reach the HUD's buttons
     } cases[] = {
         {false, false, CursorLockMode::Locked},
         {false, true, CursorLockMode::None},
+        // Touch mode stays once seen, so the desktop's cases come first.
+        {false, false, CursorLockMode::None, true},
         {true, false, CursorLockMode::None},
         {true, true, CursorLockMode::None},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.touch ? "touch" : "desktop") + (c.open ? " panel open" : " walking"));
+        SCOPED_TRACE(std::string(c.touch ? "touch" : "desktop") + (c.open ? " panel open" : " walking") +
+                     (c.alt ? " Left Alt held" : ""));
         Input::state().Reset();
         Input::state().SetTouchMode(c.touch);
         panel->SetActive(c.open);
         look->velocity = Vector2(0.0f);
         Input::state().SetKey(KeyCode::W, true);
+        Input::state().SetKey(KeyCode::LeftAlt, c.alt);
         Input::state().AddMouseMotion({50.0f, 0.0f});
         Frames(20);
         EXPECT_EQ(Cursor::lockState(), c.lock);
         EXPECT_EQ(touchControls->activeSelf(), c.touch) << "the touch controls follow the switch to touch";
         EXPECT_EQ(Cursor::visible(), c.lock != CursorLockMode::Locked);
         if (!c.touch) {
-            EXPECT_EQ(std::fabs(rb->velocity().z) > 1.0f, !c.open) << "walking keys";
-            EXPECT_EQ(look->velocity.x != 0.0f, !c.open) << "the mouse";
+            EXPECT_EQ(std::fabs(rb->velocity().z) > 1.0f, !c.open && !c.alt) << "walking keys";
+            EXPECT_EQ(look->velocity.x != 0.0f, !c.open && !c.alt) << "the mouse";
         }
         Input::state().SetKey(KeyCode::W, false);
         Frames(20);

@@ -44,6 +44,7 @@ public:
 class FakeMinimap : public engine::Behaviour, public game::ZoneMinimap {
 public:
     void CloseMiniMap() override { MarkerCalls().push_back("minimap"); }
+    void OpenMiniMap() override { MarkerCalls().push_back("minimap open"); }
 };
 
 // Where each point stands (the player starts at the origin).

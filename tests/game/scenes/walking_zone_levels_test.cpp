@@ -16,6 +16,7 @@
 #include "game/company/base_manager.h"
 #include "game/fleet/vehicle_prefabs.h"
 #include "game/hub/back_to_zone.h"
+#include "game/hub/bus_manager.h"
 #include "game/hub/car_barricade.h"
 #include "game/hub/car_script.h"
 #include "game/hub/door_controller.h"
@@ -93,6 +94,9 @@ TEST(WalkingZoneLevels, EachZoneHoldsItsPlacesAndTagsWithTriggersOnTheRaysLayerA
                 if (!go->activeInHierarchy()) continue;
                 Vector3 lo, hi;
                 ASSERT_TRUE(c->GetWorldBounds(lo, hi));
+                // A piece of furniture's reach zone does nothing when walked into; the city's start in
+                // the house stands beside its chest.
+                if (go->GetComponentInParent<MoveObjectController>() != nullptr) continue;
                 EXPECT_GE(DistanceToBox(start, lo, hi), 15.0f) << go->name << " is too near the start";
             }
         }
@@ -320,4 +324,47 @@ TEST(WalkingZoneLevels, TheBasePlotsAndFenceSectionsKeepClearOfTheLanesAndTrigge
     }
     EXPECT_NE(level.Require<Camera>("Base/FenceCamera"), nullptr);
     EXPECT_NE(level.Require<Camera>("Base/OfficeCamera"), nullptr);
+}
+
+TEST(WalkingZoneLevels, TheBusStopsAndTheInteriorsPosesStandWellAwayFromEveryTrigger) {
+    struct Stop {
+        const char* file;
+        std::vector<const char*> poses;  // beside the stop and its arrival point
+    };
+    const Stop stops[] = {
+        {"city.json", {"House/Interior/HouseInside", "House/Interior/HouseOutside"}},
+        {"business.json", {}},
+        {"city_centre.json", {"Square/Restaurant/RestaurantInside", "Square/Restaurant/RestaurantOutside"}},
+    };
+    for (const Stop& s : stops) {
+        SCOPED_TRACE(s.file);
+        Engine engine;
+        BuiltLevel level;
+        {
+            Engine::BuildScope scope(engine);
+            level = LevelLoader::Load(GameData::Get().levels.at(s.file));
+        }
+        engine.Tick(0.0f);
+        std::vector<BusManager*> buses = level.All<BusManager>();
+        ASSERT_EQ(buses.size(), 1u);
+        const Transform* arrival = level.All<FPZoneFunctions>().front()->busStopTransform.get();
+        ASSERT_NE(arrival, nullptr);
+        EXPECT_NEAR(Distance(arrival->position(), buses.front()->transform()->position()), 2.0f, 0.1f);
+        std::vector<Vector3> points{arrival->position(), buses.front()->transform()->position()};
+        for (const char* pose : s.poses) {
+            GameObject* go = level.Find(pose);
+            ASSERT_NE(go, nullptr) << pose;
+            points.push_back(go->transform()->position());
+        }
+        for (const Vector3& p : points) {
+            for (GameObject* go : level.objects()) {
+                for (Collider* c : go->GetComponents<Collider>()) {
+                    Vector3 lo, hi;
+                    if (!c->isTrigger() || !c->GetWorldBounds(lo, hi)) continue;
+                    if (go->GetComponentInParent<MoveObjectController>() != nullptr) continue;  // reach zones
+                    EXPECT_GE(DistanceToBox(p, lo, hi), 10.0f) << go->name << " near " << p.x << ", " << p.z;
+                }
+            }
+        }
+    }
 }
